@@ -370,11 +370,18 @@ void TCorvellCp2_2X::pitchedRoof(const QString& tableName, double pitch) {
     const CpeTable& table = *CpeTables::find(tableName);
     const double d = m_results.depth;
     const bool inner = tableName.endsWith(QStringLiteral("-90"));
+    const bool acrossRidge = tableName == QStringLiteral("duo-0");
     for (const QString& letter : table.zones) {
-        // Across the wind H starts at e/10 and I at e/2 from the leading edge.
-        if (letter == QStringLiteral("H") && !(d > m_e / 10) && tableName != QStringLiteral("duo-0"))
-            continue;
-        if (letter == QStringLiteral("I") && inner && !(d > m_e / 2)) continue;
+        if (acrossRidge) {
+            // Each slope is d/2 deep: H lies beyond the windward e/10 strip (F, G), I beyond
+            // the leeward one (J), so a slope no deeper than e/10 has neither.
+            if ((letter == QStringLiteral("H") || letter == QStringLiteral("I")) && !(d / 2 > m_e / 10))
+                continue;
+        } else {
+            // Along the wind H starts at e/10 and I at e/2 from the leading edge.
+            if (letter == QStringLiteral("H") && !(d > m_e / 10)) continue;
+            if (letter == QStringLiteral("I") && inner && !(d > m_e / 2)) continue;
+        }
         setZone(table, letter, pitch);
     }
 }

@@ -515,3 +515,30 @@ TEST(TForm1, ARefusalNamesAZoneTheSurfaceHas) {
         EXPECT_EQ(form.Memo1->toPlainText(), "") << c.type;
     }
 }
+
+// Across the ridge each slope of a duo-pitch roof is half the depth deep: H lies
+// beyond the windward e/10 strip and I beyond the leeward one, so a roof whose
+// slopes are no deeper than e/10 lists neither.
+TEST(TForm1, ANarrowDuoPitchRoofListsOnlyTheZonesItHas) {
+    TForm1 form;
+    form.show();
+    form.CBtypes->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form.CBtypes, Qt::Key_Down);
+    ASSERT_EQ(form.CBtypes->currentText(), "Duo-pitch roof");
+    const auto typeInto = [](QWidget* box, const char* text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+    };
+    typeInto(form.roofpitch, "15");
+    typeInto(form.EdD, "4"); // e = 10: slopes of 2 m
+    EXPECT_EQ(form.Memo1->toPlainText().split('\n'),
+              QStringList({"F : 0.200 & -0.900", "G : 0.200 & -0.800", "H : 0.200 & -0.300",
+                           "I : 0.000 & -0.400", "J : 0.000 & -1.000"}));
+    typeInto(form.EdD, "1.5"); // slopes of 0.75 m, within the 1 m strips
+    EXPECT_EQ(form.Lblb->text(), "b = 10.000");
+    EXPECT_EQ(form.Memo1->toPlainText().split('\n'),
+              QStringList({"F : 0.200 & -0.900", "G : 0.200 & -0.800", "J : 0.000 & -1.000"}));
+}

@@ -290,7 +290,10 @@ TEST(TCorvellCp2_2X, ZonesFollowTheScalingLength) {
         {FlatRoof, 20, 5, 5, 0, "FGH"},                                          // d = e/2
         {FlatRoof, 20, 0.9f, 5, 0, "FG"},                                        // d < e/10
         {DuoPitch, 20, 20, 5, 90, "FGHI"},     {DuoPitch, 20, 4, 5, 90, "FGH"},  // d < e/2
-        {DuoPitch, 20, 4, 5, 0, "FGHIJ"},    // across the ridge every zone is there
+        {DuoPitch, 20, 4, 5, 0, "FGHIJ"},    // across the ridge: each slope d/2 > e/10
+        {DuoPitch, 20, 2, 5, 0, "FGJ"},      // slopes d/2 = e/10: the edge strips only
+        {DuoPitch, 20, 1.5f, 5, 0, "FGJ"},   // d/2 < e/10
+        {DuoPitch, 20, 1.5f, 5, 180, "FGJ"}, // the same from the other side
         {MonoPitch, 20, 20, 5, 90, "FGHIJ"}, // Fup and Flow as F and J
         {MonoPitch, 20, 20, 5, 0, "FGH"},
     };
