@@ -88,3 +88,54 @@ TEST(CorvellCp2Help, ThePagesNameTheRatiosTheWindowShows) {
     }
     HelpWindow::closeAll();
 }
+
+// A user checking a coefficient by hand needs to know which case a wind angle
+// takes and which way the breadth and depth lie: what the window's page says of
+// them is what the engine does.
+TEST(CorvellCp2Help, TheWindowsPageSaysWhatTheWindAngleAndTheDimensionsMean) {
+    ScriptedPrompts prompts;
+    HelpWindow* help = HelpWindow::of(CorvellCp2Help::collectionFile());
+    ASSERT_NE(help, nullptr);
+    QTextDocument document;
+    document.setHtml(
+        QString::fromUtf8(help->helpEngine()->fileData(help->topicUrl("TForm1").resolved(QUrl("window.html")))));
+    const QString page = document.toPlainText().simplified();
+    EXPECT_TRUE(page.contains("at 0 the wind blows onto that face, across the ridge of a duo-pitch roof and onto "
+                              "the low eaves of a mono-pitch roof"))
+        << page.toStdString();
+
+    // The cases by angle.
+    QRegularExpressionMatchIterator cases =
+        QRegularExpression("(\\d+) from (-?\\d+) up to (-?\\d+)").globalMatch(page);
+    int found = 0;
+    while (cases.hasNext()) {
+        const QRegularExpressionMatch c = cases.next();
+        const int orthogonal = c.captured(1).toInt();
+        const double from = c.captured(2).toDouble(), upTo = c.captured(3).toDouble();
+        SCOPED_TRACE(c.captured(0).toStdString());
+        EXPECT_EQ(TCorvellCp2_2X::windCase(from), orthogonal);
+        EXPECT_EQ(TCorvellCp2_2X::windCase(upTo - 0.5), orthogonal);
+        EXPECT_NE(TCorvellCp2_2X::windCase(upTo), orthogonal);
+        ++found;
+    }
+    EXPECT_EQ(found, 4);
+
+    // Breadth and depth worked out from L and W.
+    const QRegularExpressionMatch rule =
+        QRegularExpression("B = (\\w) and D = (\\w) at 0 and 180, B = (\\w) and D = (\\w) at 90 and 270")
+            .match(page);
+    ASSERT_TRUE(rule.hasMatch()) << page.toStdString();
+    TCorvellCp2_2X cp;
+    cp.setDim_L(40);
+    cp.setDim_W(10);
+    cp.setAutoBreadth(true);
+    const auto length = [](const QString& name) { return name == "L" ? 40.0f : name == "W" ? 10.0f : -1.0f; };
+    for (const float theta : {0.0f, 180.0f, 90.0f, 270.0f}) {
+        SCOPED_TRACE(theta);
+        cp.setTheta(theta);
+        const int first = theta == 0.0f || theta == 180.0f ? 1 : 3;
+        EXPECT_EQ(cp.Breadth(), length(rule.captured(first)));
+        EXPECT_EQ(cp.Depth(), length(rule.captured(first + 1)));
+    }
+    HelpWindow::closeAll();
+}
