@@ -12,6 +12,7 @@
 #include <memory>
 #include <QApplication>
 #include <QHelpEngine>
+#include <QHelpLink>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -100,6 +101,12 @@ TEST(CorvellCp2Help, TheWindowsPageSaysWhatTheWindAngleAndTheDimensionsMean) {
     document.setHtml(
         QString::fromUtf8(help->helpEngine()->fileData(help->topicUrl("TForm1").resolved(QUrl("window.html")))));
     const QString page = document.toPlainText().simplified();
+    // The index finds them there.
+    for (const char* keyword : {"Wind angle", "Roof pitch", "Breadth and depth", "Eaves pitch"}) {
+        const QList<QHelpLink> found = help->helpEngine()->documentsForKeyword(keyword);
+        ASSERT_EQ(found.size(), 1) << keyword;
+        EXPECT_EQ(found.first().url.fileName(), "window.html") << keyword;
+    }
     EXPECT_TRUE(page.contains("at 0 the wind blows onto that face, across the ridge of a duo-pitch roof and onto "
                               "the low eaves of a mono-pitch roof"))
         << page.toStdString();
