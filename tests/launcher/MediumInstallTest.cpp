@@ -61,7 +61,10 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
         {"Selvac",
          {"Chanprem.bin", "Channorm.bin", "Chanfull.bin", "Logo.BMP", "lib*.so", "fonts/*.ttf",
           "fonts/LICENSE"}},
-        {"CorvellCp2", {"help/CorvellCp2.qch", "help/CorvellCp2.qhc", "lib*.so", "fonts/*.ttf", "fonts/LICENSE"}},
+        {"Galern2_2",
+         {"help/Galern2_2.qch", "help/Galern2_2.qhc", "lib*.so", "fonts/*.ttf", "fonts/LICENSE"}},
+        {"CorvellCp2",
+         {"help/CorvellCp2.qch", "help/CorvellCp2.qhc", "lib*.so", "fonts/*.ttf", "fonts/LICENSE"}},
     };
     const Ran done = setup(madeMedium());
     ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
@@ -86,7 +89,7 @@ TEST_F(MediumInstallTest, AnInstalledProductHoldsEveryFileTheBuildLaysOutForIt) 
     EXPECT_EQ(QDir(installed("Detailing") + "/AccPics").entryList(QDir::Files).size(),
               QDir(bin + "/AccPics").entryList(QDir::Files).size());
     // Every face of the three stand-ins, and the licence they ship under.
-    for (const char* key : {"Detailing", "Selvac", "CorvellCp2"}) {
+    for (const char* key : {"Detailing", "Selvac", "Galern2_2", "CorvellCp2"}) {
         SCOPED_TRACE(key);
         const QString fonts = installed(key) + "/fonts";
         for (const char* family : {"Sans", "Serif", "Mono"})
@@ -165,33 +168,37 @@ TEST_F(MediumInstallTest, ACraftedMediumIsRefusedAndNothingOutsideIsTouched) {
     EXPECT_EQ(registryText("Detailing", "Path"), installed("Detailing") + "/Detailing");
 }
 
-// The pressure-coefficient program ships on the medium with the suite: the setup
-// installs it, records it and gives it a menu entry, and it runs from there.
-TEST_F(MediumInstallTest, ThePressureCoefficientProgramIsInstalledFromTheMedium) {
-    const Ran done = setup(madeMedium(), {"CorvellCp2"});
-    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
-    EXPECT_EQ(done.output, "Installed CorvellCp2 version 1.0 in " + installed("CorvellCp2") +
-                               ".\nOrlesk Toolkit: 1 product installed.\n");
-    const QString program = installed("CorvellCp2") + "/CorvellCp2";
-    EXPECT_TRUE(QFileInfo(program).isExecutable());
-    EXPECT_EQ(registryText("CorvellCp2", "Path"), program);
-    EXPECT_EQ(registryText("CorvellCp2", "Version"), "100");
-    const QByteArray entry =
-        testsupport::readAll(home + "/.local/share/applications/orlesk-corvellcp2.desktop");
-    EXPECT_TRUE(entry.contains("\nExec=\"" + program.toUtf8() + "\"\n")) << entry.constData();
-    EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
+// The wind-speed and pressure-coefficient programs ship on the medium with the
+// suite, though no launcher serves them: the setup installs each, records it
+// and gives it a menu entry, and it runs from there.
+TEST_F(MediumInstallTest, TheWindAndPressureProgramsAreInstalledFromTheMedium) {
+    for (const QString key : {"Galern2_2", "CorvellCp2"}) {
+        SCOPED_TRACE(key.toStdString());
+        const Ran done = setup(madeMedium(), {key});
+        ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+        EXPECT_EQ(done.output, "Installed " + key + " version 1.0 in " + installed(key) +
+                                   ".\nOrlesk Toolkit: 1 product installed.\n");
+        const QString program = installed(key) + "/" + key;
+        EXPECT_TRUE(QFileInfo(program).isExecutable());
+        EXPECT_EQ(registryText(key, "Path"), program);
+        EXPECT_EQ(registryText(key, "Version"), "100");
+        const QByteArray entry =
+            testsupport::readAll(home + "/.local/share/applications/orlesk-" + key.toLower() + ".desktop");
+        EXPECT_TRUE(entry.contains("\nExec=\"" + program.toUtf8() + "\"\n")) << entry.constData();
+        EXPECT_FALSE(QFileInfo::exists(installed("Detailing")));
 
-    // Started as the menu entry starts it, it opens its window and stays up.
-    QProcess started;
-    QProcessEnvironment desktop = env;
-    desktop.insert("QT_QPA_PLATFORM", "offscreen");
-    started.setProcessEnvironment(desktop);
-    started.setWorkingDirectory(installed("CorvellCp2"));
-    started.start(program, {});
-    ASSERT_TRUE(started.waitForStarted());
-    EXPECT_FALSE(started.waitForFinished(2000)) << started.readAll().constData();
-    started.kill();
-    started.waitForFinished();
+        // Started as the menu entry starts it, it opens its window and stays up.
+        QProcess started;
+        QProcessEnvironment desktop = env;
+        desktop.insert("QT_QPA_PLATFORM", "offscreen");
+        started.setProcessEnvironment(desktop);
+        started.setWorkingDirectory(installed(key));
+        started.start(program, {});
+        ASSERT_TRUE(started.waitForStarted());
+        EXPECT_FALSE(started.waitForFinished(2000)) << started.readAll().constData();
+        started.kill();
+        started.waitForFinished();
+    }
 }
 
 TEST_F(MediumInstallTest, OnlyTheProductAskedForIsInstalledAndNeverOverANewerOne) {
@@ -275,9 +282,9 @@ TEST_F(MediumInstallTest, AnUpdateKeepsWhatWasAddedToTheProgramFolder) {
         const Ran updated = setup(newer, {"Detailing"});
         ASSERT_EQ(updated.exitCode, 0) << updated.output.toStdString();
         EXPECT_EQ(updated.output.toStdString(), ("Installed Detailing version 1.10 in " + folder +
-                                                  ".\n3 files added to the earlier copy were kept.\n"
-                                                  "Orlesk Toolkit: 1 product installed.\n")
-                                                     .toStdString());
+                                                 ".\n3 files added to the earlier copy were kept.\n"
+                                                 "Orlesk Toolkit: 1 product installed.\n")
+                                                    .toStdString());
         for (const auto& [name, bytes] : added)
             EXPECT_EQ(testsupport::readAll(folder + "/" + name).toStdString(), bytes.toStdString()) << name;
         // The medium's own files are the medium's; one the earlier medium shipped and this one
@@ -333,13 +340,13 @@ TEST_F(MediumInstallTest, ADamagedVersionRecordIsInstalledOver) {
         SCOPED_TRACE(damaged);
         registry::RegistryStore store;
         ASSERT_TRUE(store.createKey(registry::HKEY_LOCAL_MACHINE, key));
-        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version", registry::RegistryValue::string(damaged));
+        store.setValue(registry::HKEY_LOCAL_MACHINE, key, "Version",
+                       registry::RegistryValue::string(damaged));
         const Ran done = setup(madeMedium(), {"Detailing"});
         ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
-        EXPECT_EQ(done.output.toStdString(),
-                  ("Installed Detailing version 1.0 in " + installed("Detailing") +
-                   ".\nOrlesk Toolkit: 1 product installed.\n")
-                      .toStdString());
+        EXPECT_EQ(done.output.toStdString(), ("Installed Detailing version 1.0 in " + installed("Detailing") +
+                                              ".\nOrlesk Toolkit: 1 product installed.\n")
+                                                 .toStdString());
         EXPECT_EQ(registryText("Detailing", "Version"), "100");
     }
 }

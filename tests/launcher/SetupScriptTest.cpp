@@ -30,15 +30,18 @@ protected:
 
 TEST_F(SetupScriptTest, TheMediumHoldsTheLaunchersTheSetupAndEachBuiltProduct) {
     const QString medium = madeMedium();
-    for (const char* name : {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple", "VADevod.exe",
-                             "Detailing/Detailing", "Selvac/SVDesign", "CorvellCp2/CorvellCp2"})
+    for (const char* name :
+         {"Opener_Wiz", "Opener_Tor", "Opener_Sel", "Opener_Ple", "VADevod.exe", "Detailing/Detailing",
+          "Selvac/SVDesign", "Galern2_2/Galern2_2", "CorvellCp2/CorvellCp2"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isExecutable()) << name;
     for (const char* name :
          {"Detailing/Sections.XML", "Detailing/HoleTypes.XML", "Detailing/Logo.BMP", "Selvac/Chanprem.bin",
           "Selvac/Channorm.bin", "Selvac/Chanfull.bin", "Selvac/Logo.BMP",
           "Detailing/fonts/LiberationSans-Regular.ttf", "Detailing/fonts/LICENSE",
           "Selvac/fonts/LiberationSerif-Bold.ttf", "Selvac/fonts/LICENSE", "CorvellCp2/help/CorvellCp2.qhc",
-          "CorvellCp2/help/CorvellCp2.qch", "CorvellCp2/fonts/LiberationSans-Regular.ttf"})
+          "CorvellCp2/help/CorvellCp2.qch", "CorvellCp2/fonts/LiberationSans-Regular.ttf",
+          "Galern2_2/help/Galern2_2.qhc", "Galern2_2/help/Galern2_2.qch",
+          "Galern2_2/fonts/LiberationSerif-Regular.ttf"})
         EXPECT_TRUE(QFileInfo(medium + "/" + name).isFile()) << name;
     EXPECT_FALSE(QDir(medium + "/Detailing/Pictures").isEmpty());
     const QByteArray ini = testsupport::readAll(medium + "/versions.ini");
@@ -70,8 +73,8 @@ TEST_F(SetupScriptTest, AMediumIsMadeOnlyWithVersionsTheLaunchersRead) {
         QProcessEnvironment build = QProcessEnvironment::systemEnvironment();
         build.insert("BUILD_DIR", buildFolder());
         return run("bash",
-                   {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", "--version", "Detailing=" + version,
-                    folder},
+                   {ORLESK_SOURCE_DIR "/tools/media/make_media", "--no-build", "--version",
+                    "Detailing=" + version, folder},
                    build);
     };
     for (const char* version : {"32768", "-32769", "40000", "000999999999999999999"}) {
@@ -79,10 +82,11 @@ TEST_F(SetupScriptTest, AMediumIsMadeOnlyWithVersionsTheLaunchersRead) {
         const QString folder = testsupport::freshFolder("refused");
         const Ran refused = make(version, folder);
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.output.toStdString(), QStringLiteral("make_media: --version Detailing=%1: a version is a "
-                                                               "whole number from -32768 to 32767\n")
-                                                    .arg(version)
-                                                    .toStdString());
+        EXPECT_EQ(refused.output.toStdString(),
+                  QStringLiteral("make_media: --version Detailing=%1: a version is a "
+                                 "whole number from -32768 to 32767\n")
+                      .arg(version)
+                      .toStdString());
         EXPECT_TRUE(QDir(folder).isEmpty());
     }
     const QString folder = testsupport::freshFolder("highest");
@@ -126,7 +130,7 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     EXPECT_EQ(
         QDir(home + "/.local/opt/Orlesk").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList({"CorvellCp2", "Detailing", "Selvac"}));
+        QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
 }
 
 // Key names match in any case in every locale: in a Turkish one "I" and "i" are
@@ -171,6 +175,11 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
                       "\r\n"
                       "[SOFTWARE\\Other]\r\n"
                       "Path=dword:00000001\r\n"
+                      "[SOFTWARE\\Haldor Building Components\\Galern2_2]\r\n"
+                      "Path=sz:" +
+                      home.toUtf8() +
+                      "/.local/opt/Orlesk/Galern2_2/Galern2_2\r\n"
+                      "Version=sz:100\r\n"
                       "[SOFTWARE\\Haldor Building Components\\CorvellCp2]\r\n"
                       "Path=sz:" +
                       home.toUtf8() +
