@@ -10,6 +10,7 @@
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/THaEditF.h"
 #include "wind/app/tRichEditEx.h"
+#include "wind/engine/SiteEditorDialog.h"
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
@@ -48,6 +49,13 @@ struct ShownProgram {
     TGalern2_2F window;
     WindEngineDialogs dialogs;
 };
+
+QStringList messageTexts(const ScriptedPrompts& prompts) {
+    QStringList texts;
+    for (const auto& r : prompts.messages())
+        texts << r.text;
+    return texts;
+}
 
 } // namespace
 
@@ -268,4 +276,61 @@ TEST(Galern2_2Flow, OptionsLeftWithoutOkChangeNothing) {
             EXPECT_TRUE(prompts.records().isEmpty());
         }
     }
+}
+
+// Data, Default puts the default site in place of the one in hand. A site typed in the
+// editor and not yet saved went at one click, without a word: it is asked about first,
+// as a new or opened site asks, and No keeps the site, its report and its Save.
+TEST(Galern2_2Flow, TheDefaultSiteAsksBeforeAnUnsavedSiteGoes) {
+    const QString home = testsupport::freshFolder("user");
+    ScriptedPrompts prompts;
+    ShownProgram program(home);
+    TGln2_2X& engine = program.engine;
+    TGalern2_2F& window = program.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    testsupport::whenModal([](QWidget* modal) {
+        auto* editor = qobject_cast<SiteEditorDialog*>(modal);
+        if (!editor) {
+            ADD_FAILURE() << "not the site editor";
+            return static_cast<QDialog*>(modal)->reject();
+        }
+        editor->siteFields->txtTitle->setText("Warehouse");
+        editor->siteFields->txtSiteAltitude->setText("120");
+        editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window.Edit1->trigger();
+    ASSERT_EQ(engine.Title(), "Warehouse");
+    window.ReportBtn->click();
+    ASSERT_FALSE(window.RepMem->isEmpty());
+
+    prompts.answer(vb::vbNo);
+    window.Default1->trigger();
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_EQ(engine.Title(), "Warehouse");
+    EXPECT_EQ(engine.SiteAltitude(), 120.0f);
+    EXPECT_EQ(window.windowTitle(), "Galern2_2 : Warehouse");
+    EXPECT_FALSE(window.RepMem->isEmpty()) << "the report of the site kept stays";
+    EXPECT_TRUE(window.ReportBtn->isEnabled());
+    EXPECT_TRUE(window.SaveBtn->isEnabled());
+
+    prompts.clear();
+    prompts.answer(vb::vbYes);
+    window.Default1->trigger();
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_EQ(engine.Title(), "Default site");
+    EXPECT_EQ(engine.SiteAltitude(), 0.0f);
+    EXPECT_EQ(window.windowTitle(), "Galern2_2 : Default site");
+    EXPECT_TRUE(window.RepMem->isEmpty());
+    EXPECT_FALSE(window.ReportBtn->isEnabled());
+
+    // Saved, the site is not lost by the default: nothing is asked.
+    prompts.clear();
+    prompts.answer(home + "/kept.GLN");
+    window.Save1->trigger();
+    ASSERT_FALSE(window.SaveBtn->isEnabled());
+    window.Default1->trigger();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.pending(), 0);
+    window.SetSaveEnabled(false);
 }

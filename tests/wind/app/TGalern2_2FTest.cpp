@@ -230,6 +230,7 @@ TEST(Galern2_2, SiteLifeCycle) {
 
     p.engine.EditSite();
     EXPECT_TRUE(p.saveEnabled());
+    prompts.answer(vb::vbYes); // the edited site is given up
     p.window.Default1Click();
     EXPECT_FALSE(p.reportingEnabled());
     p.engine.RunWizard();
@@ -238,6 +239,7 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_TRUE(p.saveEnabled());
 
     p.engine.defaultResult = false;
+    prompts.answer(vb::vbYes);
     p.window.Default1Click();
     EXPECT_EQ(p.status(), "  ERROR setting default site data");
     EXPECT_FALSE(p.reportingEnabled());
