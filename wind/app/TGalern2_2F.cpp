@@ -608,9 +608,11 @@ void TGalern2_2F::closeEvent(QCloseEvent* event) {
 // The default site takes the place of the site in hand, as a new or opened one does.
 void TGalern2_2F::Default1Click() {
     replaceSite([this] {
-        if (m_engine.SetDefaultSite())
+        if (m_engine.SetDefaultSite()) {
+            // What was unsaved has been given up; the default site holds nothing to lose.
+            m_unsaved = false;
             ShowSiteCaption();
-        else
+        } else
             showFailure(QStringLiteral("ERROR setting default site data"));
         SetReportingEnabled(false);
     });

@@ -289,17 +289,20 @@ TEST(Galern2_2Flow, TheDefaultSiteAsksBeforeAnUnsavedSiteGoes) {
     TGalern2_2F& window = program.window;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    testsupport::whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<SiteEditorDialog*>(modal);
-        if (!editor) {
-            ADD_FAILURE() << "not the site editor";
-            return static_cast<QDialog*>(modal)->reject();
-        }
-        editor->siteFields->txtTitle->setText("Warehouse");
-        editor->siteFields->txtSiteAltitude->setText("120");
-        editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    window.Edit1->trigger();
+    const auto typeSite = [&] {
+        testsupport::whenModal([](QWidget* modal) {
+            auto* editor = qobject_cast<SiteEditorDialog*>(modal);
+            if (!editor) {
+                ADD_FAILURE() << "not the site editor";
+                return static_cast<QDialog*>(modal)->reject();
+            }
+            editor->siteFields->txtTitle->setText("Warehouse");
+            editor->siteFields->txtSiteAltitude->setText("120");
+            editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        window.Edit1->trigger();
+    };
+    typeSite();
     ASSERT_EQ(engine.Title(), "Warehouse");
     window.ReportBtn->click();
     ASSERT_FALSE(window.RepMem->isEmpty());
@@ -324,13 +327,21 @@ TEST(Galern2_2Flow, TheDefaultSiteAsksBeforeAnUnsavedSiteGoes) {
     EXPECT_TRUE(window.RepMem->isEmpty());
     EXPECT_FALSE(window.ReportBtn->isEnabled());
 
-    // Saved, the site is not lost by the default: nothing is asked.
+    // The default site holds nothing to lose: the next default, or closing, asks nothing.
     prompts.clear();
+    window.Default1->trigger();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // Saved, the site is not lost by the default either.
+    typeSite();
+    ASSERT_EQ(engine.Title(), "Warehouse");
     prompts.answer(home + "/kept.GLN");
     window.Save1->trigger();
     ASSERT_FALSE(window.SaveBtn->isEnabled());
     window.Default1->trigger();
     EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(engine.Title(), "Default site");
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.pending(), 0);
-    window.SetSaveEnabled(false);
 }
