@@ -16,6 +16,7 @@
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindEngineDialogs.h"
 #include "wind/engine/WindOptionsDialog.h"
+#include "wind/engine/WindSiteFile.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -344,4 +345,41 @@ TEST(Galern2_2Flow, TheDefaultSiteAsksBeforeAnUnsavedSiteGoes) {
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(prompts.messages().isEmpty());
     EXPECT_EQ(prompts.pending(), 0);
+}
+
+// The automatic wizard asks for the basic wind speed of a site that has none confirmed.
+// Cancelled there, it went on as if it had run: it warned about the altitude it had not
+// been asked to check, threw away the report and left the site to save, unchanged.
+// Cancelled, it is not run, as the manual wizard is not.
+TEST(Galern2_2Flow, TheAutomaticWizardCancelledChangesNothing) {
+    const QString home = testsupport::freshFolder("user");
+    const QString site = home + "/unconfirmed.GLN";
+    testsupport::writeAll(site, WindSiteFile::toBytes(WindSite::defaultSite(), WindSite::defaultOptions()));
+    ScriptedPrompts prompts;
+    ShownProgram program(home);
+    TGln2_2X& engine = program.engine;
+    TGalern2_2F& window = program.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(engine.setSiteAltWarn(true));
+    prompts.answer(site);
+    window.OpenBtn->click();
+    ASSERT_FALSE(engine.site().BaseVConfirmed);
+    window.ReportBtn->click();
+    ASSERT_FALSE(window.RepMem->isEmpty());
+    ASSERT_FALSE(window.SaveBtn->isEnabled());
+
+    prompts.clear();
+    prompts.cancel();
+    window.AWizBtn->click();
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(prompts.records()[0].text,
+              "Basic wind speed of this site, vb,map from the national wind map (m/s):");
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << "no altitude warning after the cancel";
+    EXPECT_TRUE(window.AutoWizChk->isChecked());
+    EXPECT_FALSE(engine.site().BaseVConfirmed);
+    EXPECT_FALSE(window.RepMem->isEmpty()) << "the report of the unchanged site stays";
+    EXPECT_FALSE(window.SaveBtn->isEnabled());
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
