@@ -605,12 +605,17 @@ void TGalern2_2F::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The default site takes the place of the site in hand, as a new or opened one does.
 void TGalern2_2F::Default1Click() {
-    if (m_engine.SetDefaultSite())
-        ShowSiteCaption();
-    else
-        showFailure(QStringLiteral("ERROR setting default site data"));
-    SetReportingEnabled(false);
+    replaceSite([this] {
+        if (m_engine.SetDefaultSite()) {
+            // What was unsaved has been given up; the default site holds nothing to lose.
+            m_unsaved = false;
+            ShowSiteCaption();
+        } else
+            showFailure(QStringLiteral("ERROR setting default site data"));
+        SetReportingEnabled(false);
+    });
 }
 
 void TGalern2_2F::SetOptions1Click() {

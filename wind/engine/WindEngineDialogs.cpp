@@ -154,7 +154,8 @@ bool WindEngineDialogs::RunWizard(TGln2_2X& engine) {
         const auto answer = Prompts::current().inputBox(
             QStringLiteral("Basic wind speed of this site, vb,map from the national wind map (m/s):"), title,
             WindDialog::numberText(engine.site().BaseV));
-        if (!answer) break;
+        // Cancelled, as the manual wizard is: not run, and nothing more is said.
+        if (!answer) return false;
         const auto value = WindDialog::number(*answer);
         if (value && engine.setBaseV(float(*value))) {
             engine.setBaseVConfirmed(true);

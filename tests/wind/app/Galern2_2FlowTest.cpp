@@ -10,11 +10,13 @@
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/THaEditF.h"
 #include "wind/app/tRichEditEx.h"
+#include "wind/engine/SiteEditorDialog.h"
 #include "wind/engine/SiteFieldsPanel.h"
 #include "wind/engine/SiteWizard.h"
 #include "wind/engine/TGln2_2X.h"
 #include "wind/engine/WindEngineDialogs.h"
 #include "wind/engine/WindOptionsDialog.h"
+#include "wind/engine/WindSiteFile.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -48,6 +50,13 @@ struct ShownProgram {
     TGalern2_2F window;
     WindEngineDialogs dialogs;
 };
+
+QStringList messageTexts(const ScriptedPrompts& prompts) {
+    QStringList texts;
+    for (const auto& r : prompts.messages())
+        texts << r.text;
+    return texts;
+}
 
 } // namespace
 
@@ -268,4 +277,109 @@ TEST(Galern2_2Flow, OptionsLeftWithoutOkChangeNothing) {
             EXPECT_TRUE(prompts.records().isEmpty());
         }
     }
+}
+
+// Data, Default puts the default site in place of the one in hand. A site typed in the
+// editor and not yet saved went at one click, without a word: it is asked about first,
+// as a new or opened site asks, and No keeps the site, its report and its Save.
+TEST(Galern2_2Flow, TheDefaultSiteAsksBeforeAnUnsavedSiteGoes) {
+    const QString home = testsupport::freshFolder("user");
+    ScriptedPrompts prompts;
+    ShownProgram program(home);
+    TGln2_2X& engine = program.engine;
+    TGalern2_2F& window = program.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto typeSite = [&] {
+        testsupport::whenModal([](QWidget* modal) {
+            auto* editor = qobject_cast<SiteEditorDialog*>(modal);
+            if (!editor) {
+                ADD_FAILURE() << "not the site editor";
+                return static_cast<QDialog*>(modal)->reject();
+            }
+            editor->siteFields->txtTitle->setText("Warehouse");
+            editor->siteFields->txtSiteAltitude->setText("120");
+            editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        window.Edit1->trigger();
+    };
+    typeSite();
+    ASSERT_EQ(engine.Title(), "Warehouse");
+    window.ReportBtn->click();
+    ASSERT_FALSE(window.RepMem->isEmpty());
+
+    prompts.answer(vb::vbNo);
+    window.Default1->trigger();
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_EQ(engine.Title(), "Warehouse");
+    EXPECT_EQ(engine.SiteAltitude(), 120.0f);
+    EXPECT_EQ(window.windowTitle(), "Galern2_2 : Warehouse");
+    EXPECT_FALSE(window.RepMem->isEmpty()) << "the report of the site kept stays";
+    EXPECT_TRUE(window.ReportBtn->isEnabled());
+    EXPECT_TRUE(window.SaveBtn->isEnabled());
+
+    prompts.clear();
+    prompts.answer(vb::vbYes);
+    window.Default1->trigger();
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+    EXPECT_EQ(engine.Title(), "Default site");
+    EXPECT_EQ(engine.SiteAltitude(), 0.0f);
+    EXPECT_EQ(window.windowTitle(), "Galern2_2 : Default site");
+    EXPECT_TRUE(window.RepMem->isEmpty());
+    EXPECT_FALSE(window.ReportBtn->isEnabled());
+
+    // The default site holds nothing to lose: the next default, or closing, asks nothing.
+    prompts.clear();
+    window.Default1->trigger();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // Saved, the site is not lost by the default either.
+    typeSite();
+    ASSERT_EQ(engine.Title(), "Warehouse");
+    prompts.answer(home + "/kept.GLN");
+    window.Save1->trigger();
+    ASSERT_FALSE(window.SaveBtn->isEnabled());
+    window.Default1->trigger();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(engine.Title(), "Default site");
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.pending(), 0);
+}
+
+// The automatic wizard asks for the basic wind speed of a site that has none confirmed.
+// Cancelled there, it went on as if it had run: it warned about the altitude it had not
+// been asked to check, threw away the report and left the site to save, unchanged.
+// Cancelled, it is not run, as the manual wizard is not.
+TEST(Galern2_2Flow, TheAutomaticWizardCancelledChangesNothing) {
+    const QString home = testsupport::freshFolder("user");
+    const QString site = home + "/unconfirmed.GLN";
+    testsupport::writeAll(site, WindSiteFile::toBytes(WindSite::defaultSite(), WindSite::defaultOptions()));
+    ScriptedPrompts prompts;
+    ShownProgram program(home);
+    TGln2_2X& engine = program.engine;
+    TGalern2_2F& window = program.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(engine.setSiteAltWarn(true));
+    prompts.answer(site);
+    window.OpenBtn->click();
+    ASSERT_FALSE(engine.site().BaseVConfirmed);
+    window.ReportBtn->click();
+    ASSERT_FALSE(window.RepMem->isEmpty());
+    ASSERT_FALSE(window.SaveBtn->isEnabled());
+
+    prompts.clear();
+    prompts.cancel();
+    window.AWizBtn->click();
+    ASSERT_FALSE(prompts.records().isEmpty());
+    EXPECT_EQ(prompts.records()[0].text,
+              "Basic wind speed of this site, vb,map from the national wind map (m/s):");
+    EXPECT_EQ(prompts.records().size(), 1);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << "no altitude warning after the cancel";
+    EXPECT_TRUE(window.AutoWizChk->isChecked());
+    EXPECT_FALSE(engine.site().BaseVConfirmed);
+    EXPECT_FALSE(window.RepMem->isEmpty()) << "the report of the unchanged site stays";
+    EXPECT_FALSE(window.SaveBtn->isEnabled());
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }

@@ -230,6 +230,7 @@ TEST(Galern2_2, SiteLifeCycle) {
 
     p.engine.EditSite();
     EXPECT_TRUE(p.saveEnabled());
+    prompts.answer(vb::vbYes); // the edited site is given up
     p.window.Default1Click();
     EXPECT_FALSE(p.reportingEnabled());
     p.engine.RunWizard();
@@ -238,6 +239,7 @@ TEST(Galern2_2, SiteLifeCycle) {
     EXPECT_TRUE(p.saveEnabled());
 
     p.engine.defaultResult = false;
+    prompts.answer(vb::vbYes);
     p.window.Default1Click();
     EXPECT_EQ(p.status(), "  ERROR setting default site data");
     EXPECT_FALSE(p.reportingEnabled());
@@ -391,8 +393,8 @@ TEST(Galern2_2, ClosingAsksOnlyWhileThereAreChanges) {
     EXPECT_FALSE(p->window.isVisible());
 }
 
-// Opening a site or starting a new one replaces the site in hand: unsaved changes
-// are asked about first, as closing asks, and No keeps the site as it is.
+// Opening a site, starting a new one or taking the default replaces the site in hand:
+// unsaved changes are asked about first, as closing asks, and No keeps the site as it is.
 TEST(Galern2_2, ANewOrOpenedSiteAsksFirstWhileThereAreChanges) {
     const QString folder = testsupport::freshFolder("sites");
     writeAll(folder + "/a.GLN", "site");
@@ -403,7 +405,8 @@ TEST(Galern2_2, ANewOrOpenedSiteAsksFirstWhileThereAreChanges) {
     };
     const Case cases[] = {{"Open", &TGalern2_2F::Open1Click, "LoadSite " + folder + "/a.GLN"},
                           {"New, Browse", &TGalern2_2F::Browse1Click, "BrowseSite"},
-                          {"New, Enter", &TGalern2_2F::Enter1Click, "EnterNGR"}};
+                          {"New, Enter", &TGalern2_2F::Enter1Click, "EnterNGR"},
+                          {"Data, Default", &TGalern2_2F::Default1Click, "SetDefaultSite"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool changed : {false, true})
