@@ -48,6 +48,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -300,6 +301,10 @@ void TGalern2_2F::FormCreate() {
         const int clientHeight =
             SpeedPanel->height() + Chart1->height() + statusBar()->sizeHint().height() + 6;
         setGeometry(1, 1, screen->availableGeometry().width(), clientHeight + menuBar()->sizeHint().height());
+        // Left, top and width are meant for the outer edges, frame and all: placed by its
+        // inner area the window stands with its title bar above the screen. The frame is
+        // known once the window is shown (placeByFrame).
+        m_placeByFrame = true;
     }
     setWindowTitle(QStringLiteral("Galern2_2 : "));
     for (QAction* a : {File1->menuAction(), Report1->menuAction(), Save1, Data1->menuAction(),
@@ -323,6 +328,30 @@ void TGalern2_2F::OpenCommandLine(const QStringList& arguments) {
         site = url.toLocalFile();
     if (QFileInfo(site).suffix().toUpper() != QLatin1String("GLN")) return;
     loadSite(site);
+}
+
+namespace {
+constexpr Qt::WindowStates kNotRestored =
+    Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+}
+
+bool TGalern2_2F::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (m_placeByFrame && isVisible() && frameGeometry() != geometry()) {
+        m_placeByFrame = false;
+        // Shown maximised, the window system keeps its frame on the screen.
+        if (!(windowState() & kNotRestored)) QTimer::singleShot(0, this, [this] { placeByFrame(); });
+    }
+    return handled;
+}
+
+void TGalern2_2F::placeByFrame() {
+    QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown || (windowState() & kNotRestored)) return;
+    const QRect area = shown->availableGeometry();
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    resize(qMax(minimumWidth(), area.width() - frameWidth), height());
+    move(area.topLeft() + QPoint(1, 1));
 }
 
 void TGalern2_2F::changeEvent(QEvent* event) {
