@@ -53,6 +53,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
+#include <utility>
 
 namespace {
 // A tooltip takes markup for formatting: a site title holding "<b>" or "&lt;"
@@ -301,11 +302,11 @@ void TGalern2_2F::FormCreate() {
         const int clientHeight =
             SpeedPanel->height() + Chart1->height() + statusBar()->sizeHint().height() + 6;
         setGeometry(1, 1, screen->availableGeometry().width(), clientHeight + menuBar()->sizeHint().height());
-        // Left, top and width are meant for the outer edges, frame and all: placed by its
-        // inner area the window stands with its title bar above the screen. The frame is
-        // known once the window is shown (placeByFrame).
-        m_placeByFrame = true;
     }
+    // Left, top and width are meant for the outer edges, frame and all: placed by its
+    // inner area the window stands with its title bar above the screen. The frame is
+    // known once the window is shown (placeByFrame).
+    m_placeByFrame = true;
     setWindowTitle(QStringLiteral("Galern2_2 : "));
     for (QAction* a : {File1->menuAction(), Report1->menuAction(), Save1, Data1->menuAction(),
                        Options1->menuAction(), Help1->menuAction()})
@@ -331,27 +332,34 @@ void TGalern2_2F::OpenCommandLine(const QStringList& arguments) {
 }
 
 namespace {
-constexpr Qt::WindowStates kNotRestored =
-    Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+constexpr Qt::WindowStates kNotRestored = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 }
 
 bool TGalern2_2F::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (m_placeByFrame && isVisible() && frameGeometry() != geometry()) {
-        m_placeByFrame = false;
-        // Shown maximised, the window system keeps its frame on the screen.
-        if (!(windowState() & kNotRestored)) QTimer::singleShot(0, this, [this] { placeByFrame(); });
+    // The frame is known once the window system has shown the window, at the latest
+    // when it is activated; a window system that draws none gives no other sign.
+    if (m_placeByFrame && isVisible()) {
+        const bool framed = frameGeometry() != geometry();
+        if (framed || event->type() == QEvent::WindowActivate) {
+            m_placeByFrame = false;
+            QTimer::singleShot(0, this, [this, framed] { placeByFrame(framed); });
+        }
     }
     return handled;
 }
 
-void TGalern2_2F::placeByFrame() {
+void TGalern2_2F::placeByFrame(bool framed) {
     QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shown || (windowState() & kNotRestored)) return;
-    const QRect area = shown->availableGeometry();
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    resize(qMax(minimumWidth(), area.width() - frameWidth), height());
-    move(area.topLeft() + QPoint(1, 1));
+    if (framed && shown && !(windowState() & kNotRestored)) {
+        const QRect area = shown->availableGeometry();
+        const int frameWidth = frameGeometry().width() - geometry().width();
+        resize(qMax(minimumWidth(), area.width() - frameWidth), height());
+        move(area.topLeft() + QPoint(1, 1));
+    }
+    // Maximised once placed: maximised before, the window would have no size but the
+    // screen's to go back to when restored.
+    if (std::exchange(m_maximiseWhenShown, false)) showMaximized();
 }
 
 void TGalern2_2F::changeEvent(QEvent* event) {
@@ -922,12 +930,17 @@ void TGalern2_2F::ReadSettings(const QString& path) {
               windlists::defaultHeightsText(), QStringLiteral("Error initialising heights"));
     applyList(s.Diagonals, DiagonalList, DiagonalsText, windlists::defaultDiagonals(),
               windlists::defaultDiagonalsText(), QStringLiteral("Error initialising diagonals"));
-    if (s.Maximized) showMaximized();
+    if (s.Maximized) {
+        if (isVisible())
+            showMaximized();
+        else
+            m_maximiseWhenShown = true;
+    }
 }
 
 void TGalern2_2F::WriteSettings(const QString& path) {
     WindSettings s;
-    s.Maximized = isMaximized();
+    s.Maximized = isMaximized() || m_maximiseWhenShown;
     s.Guide = DG->isChecked();
     s.BrowseMap = m_engine.BrowseMap();
     s.AutoWiz = m_engine.AutoWizard();

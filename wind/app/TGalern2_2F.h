@@ -174,7 +174,9 @@ private:
     bool m_closing = false;
     // Placed by its outer edges once the window system has framed it (FormCreate).
     bool m_placeByFrame = false;
-    void placeByFrame();
+    // The settings ask for a maximised window before it is first shown.
+    bool m_maximiseWhenShown = false;
+    void placeByFrame(bool framed);
     // The site or its reporting settings changed since the last open or save. The Save
     // button is enabled on every activation as well, so it cannot tell.
     bool m_unsaved = false;
