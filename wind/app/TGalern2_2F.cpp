@@ -338,12 +338,17 @@ constexpr Qt::WindowStates kNotRestored = Qt::WindowMaximized | Qt::WindowMinimi
 bool TGalern2_2F::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // The frame is known once the window system has shown the window, at the latest
-    // when it is activated; a window system that draws none gives no other sign.
+    // when it is activated; a window system that draws none gives no other sign, and
+    // one that does not activate it is not waited for long.
     if (m_placeByFrame && isVisible()) {
         const bool framed = frameGeometry() != geometry();
         if (framed || event->type() == QEvent::WindowActivate) {
             m_placeByFrame = false;
             QTimer::singleShot(0, this, [this, framed] { placeByFrame(framed); });
+        } else if (event->type() == QEvent::Show) {
+            QTimer::singleShot(1000, this, [this] {
+                if (std::exchange(m_placeByFrame, false)) placeByFrame(frameGeometry() != geometry());
+            });
         }
     }
     return handled;
