@@ -48,10 +48,12 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
+#include <utility>
 
 namespace {
 // A tooltip takes markup for formatting: a site title holding "<b>" or "&lt;"
@@ -301,6 +303,10 @@ void TGalern2_2F::FormCreate() {
             SpeedPanel->height() + Chart1->height() + statusBar()->sizeHint().height() + 6;
         setGeometry(1, 1, screen->availableGeometry().width(), clientHeight + menuBar()->sizeHint().height());
     }
+    // Left, top and width are meant for the outer edges, frame and all: placed by its
+    // inner area the window stands with its title bar above the screen. The frame is
+    // known once the window is shown (placeByFrame).
+    m_placeByFrame = true;
     setWindowTitle(QStringLiteral("Galern2_2 : "));
     for (QAction* a : {File1->menuAction(), Report1->menuAction(), Save1, Data1->menuAction(),
                        Options1->menuAction(), Help1->menuAction()})
@@ -323,6 +329,42 @@ void TGalern2_2F::OpenCommandLine(const QStringList& arguments) {
         site = url.toLocalFile();
     if (QFileInfo(site).suffix().toUpper() != QLatin1String("GLN")) return;
     loadSite(site);
+}
+
+namespace {
+constexpr Qt::WindowStates kNotRestored = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+}
+
+bool TGalern2_2F::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The frame is known once the window system has shown the window, at the latest
+    // when it is activated; a window system that draws none gives no other sign, and
+    // one that does not activate it is not waited for long.
+    if (m_placeByFrame && isVisible()) {
+        const bool framed = frameGeometry() != geometry();
+        if (framed || event->type() == QEvent::WindowActivate) {
+            m_placeByFrame = false;
+            QTimer::singleShot(0, this, [this, framed] { placeByFrame(framed); });
+        } else if (event->type() == QEvent::Show) {
+            QTimer::singleShot(1000, this, [this] {
+                if (std::exchange(m_placeByFrame, false)) placeByFrame(frameGeometry() != geometry());
+            });
+        }
+    }
+    return handled;
+}
+
+void TGalern2_2F::placeByFrame(bool framed) {
+    QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (framed && shown && !(windowState() & kNotRestored)) {
+        const QRect area = shown->availableGeometry();
+        const int frameWidth = frameGeometry().width() - geometry().width();
+        resize(qMax(minimumWidth(), area.width() - frameWidth), height());
+        move(area.topLeft() + QPoint(1, 1));
+    }
+    // Maximised once placed: maximised before, the window would have no size but the
+    // screen's to go back to when restored.
+    if (std::exchange(m_maximiseWhenShown, false)) showMaximized();
 }
 
 void TGalern2_2F::changeEvent(QEvent* event) {
@@ -898,12 +940,17 @@ void TGalern2_2F::ReadSettings(const QString& path) {
               windlists::defaultHeightsText(), QStringLiteral("Error initialising heights"));
     applyList(s.Diagonals, DiagonalList, DiagonalsText, windlists::defaultDiagonals(),
               windlists::defaultDiagonalsText(), QStringLiteral("Error initialising diagonals"));
-    if (s.Maximized) showMaximized();
+    if (s.Maximized) {
+        if (isVisible())
+            showMaximized();
+        else
+            m_maximiseWhenShown = true;
+    }
 }
 
 void TGalern2_2F::WriteSettings(const QString& path) {
     WindSettings s;
-    s.Maximized = isMaximized();
+    s.Maximized = isMaximized() || m_maximiseWhenShown;
     s.Guide = DG->isChecked();
     s.BrowseMap = m_engine.BrowseMap();
     s.AutoWiz = m_engine.AutoWizard();

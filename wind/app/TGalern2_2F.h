@@ -131,6 +131,7 @@ protected:
     // its unsaved changes may go: a close that arrives during the command (its
     // dialog lets events through) does not ask about them again.
     void replaceSite(const std::function<void()>& command);
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -171,6 +172,11 @@ private:
     QList<float> m_savedHeights, m_savedDiagonals;
     bool m_defaultsShown = false;
     bool m_closing = false;
+    // Placed by its outer edges once the window system has framed it (FormCreate).
+    bool m_placeByFrame = false;
+    // The settings ask for a maximised window before it is first shown.
+    bool m_maximiseWhenShown = false;
+    void placeByFrame(bool framed);
     // The site or its reporting settings changed since the last open or save. The Save
     // button is enabled on every activation as well, so it cannot tell.
     bool m_unsaved = false;

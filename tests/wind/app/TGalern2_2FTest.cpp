@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -558,6 +559,42 @@ TEST(Galern2_2, TheSettingsFileWrittenAndReadBack) {
     EXPECT_TRUE(back.window.LandChk->isChecked());
     EXPECT_FALSE(back.window.CatChk->isChecked());
     EXPECT_TRUE(prompts.records().isEmpty());
+}
+
+// The first start maximises the window; restored, it goes back to the place and
+// size it was made with (as wide as the screen, the report pane short), not to a
+// window as large as the screen that only looks maximised.
+TEST(Galern2_2, StartedMaximisedItIsRestoredToItsOwnSize) {
+    Program p;
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.window.isMaximized(); }));
+    const QRect screen = p.window.screen()->availableGeometry();
+    p.window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.window.isMaximized(); }));
+    QTest::qWait(50);
+    EXPECT_LT(p.window.frameGeometry().height(), screen.height() / 2) << p.window.frameGeometry().height();
+    EXPECT_EQ(p.window.frameGeometry().topLeft(), screen.topLeft() + QPoint(1, 1));
+    EXPECT_EQ(p.window.frameGeometry().width(), screen.width());
+}
+
+// Started as it was left, not maximised, the window stands with its frame at the
+// screen's top left corner and as wide as the screen: its title bar, by which it is
+// moved and closed, is on the screen.
+TEST(Galern2_2, StartedNotMaximisedItsTitleBarIsOnTheScreen) {
+    const QString path = testsupport::freshFolder("galern") + "/Galern2_2.ini";
+    writeAll(path, "[Screen]\r\nMaximized=0\r\n");
+    Program p(path);
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    ASSERT_FALSE(p.window.isMaximized());
+    const QRect screen = p.window.screen()->availableGeometry();
+    // The window system draws a frame here too, so the test tells the two places apart.
+    ASSERT_NE(p.window.frameGeometry().top(), p.window.geometry().top());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return p.window.frameGeometry().topLeft() == screen.topLeft() + QPoint(1, 1); }))
+        << p.window.frameGeometry().x() << "," << p.window.frameGeometry().y();
+    EXPECT_EQ(p.window.frameGeometry().width(), screen.width());
 }
 
 // Bad lists: the report cannot use a count below 1 or a value not above 0, so the
