@@ -1449,6 +1449,13 @@ TEST_F(EntryWindowsTrial, DeletingASelectedRowLeavesTheBarThatTakesItsPlaceWhole
             settle();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
             settle();
+            // The focus is back in the grid, on the row in the deleted one's
+            // place: left on the Delete button, Space deleted that one too.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(focus == grid || w->fraArray[1]->isAncestorOf(focus))
+                << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+            EXPECT_EQ(editedCell(grid).y(), std::min<int>(deleted, int(marks.size()) - 1));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
             settle();
             noMessages("delete and Details");
