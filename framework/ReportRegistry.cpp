@@ -60,16 +60,35 @@ void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonD
                                                 : QStringLiteral("%1 pages").arg(count)));
     }
     if (control.Collate() == 0 && dialog.PrinterCollate()) {
+        const int copies = dialog.Copies();
         control.setCopies(1);
+        int copy = 0;
         try {
-            for (int copy = 0; copy < dialog.Copies(); ++copy)
+            for (; copy < copies; ++copy)
                 control.PrintDoc(false, from, to);
+        } catch (const std::exception& e) {
+            control.setCopies(copies);
+            // The copies before this one are printed: "not printed" would have
+            // the user print them again.
+            if (copy > 0) throw CopiesPartlyPrinted(copy, copies, e.what());
+            throw;
         } catch (...) {
-            control.setCopies(dialog.Copies());
+            control.setCopies(copies);
             throw;
         }
-        control.setCopies(dialog.Copies());
+        control.setCopies(copies);
     } else {
         control.PrintDoc(false, from, to);
     }
+}
+
+QString ReportRegistry::printFailureText(const std::exception& e) {
+    const QString why = QString::fromStdString(e.what());
+    if (const auto* partly = dynamic_cast<const CopiesPartlyPrinted*>(&e))
+        return QStringLiteral("Only %1 of the %2 copies of the report %3 printed.\r\n\r\n")
+                   .arg(partly->printed)
+                   .arg(partly->copies)
+                   .arg(partly->printed == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
+               why;
+    return QStringLiteral("The report could not be printed.\r\n\r\n") + why;
 }

@@ -5,6 +5,8 @@
 // object where the program's own rules ask for one (the preview does).
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,20 @@ public:
     // chosen page range when the user chose pages, else every page; when the
     // control does not collate but collation was asked for, the range is
     // printed once per copy, one copy at a time.
+    // A copy after the first failing says how many were printed before it
+    // (CopiesPartlyPrinted): they are on paper.
     static void printHeldDocument(PrintControl& control, const clsRQCommonDialog& dialog);
+
+    // The copies printed one at a time stopped after `printed` of `copies`.
+    class CopiesPartlyPrinted : public std::runtime_error {
+    public:
+        CopiesPartlyPrinted(int printed, int copies, const std::string& why)
+            : std::runtime_error(why), printed(printed), copies(copies) {}
+        const int printed;
+        const int copies;
+    };
+    // What the user reads of a print that failed with e.
+    static QString printFailureText(const std::exception& e);
 
     // The main window's File commands. printReport asks through the print
     // dialog, makes the report on vspMain and prints it (false when cancelled

@@ -30,9 +30,7 @@ bool ReportRegistry::printReport(const QString& name, PrintControl& vspMain, cls
         printHeldDocument(vspMain, dialog);
     } catch (const std::exception& e) {
         if (vspMain.IsDocOpen()) vspMain.KillDoc();
-        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") +
-                            QString::fromStdString(e.what()),
-                        vb::vbExclamation, QStringLiteral("Print"));
+        Common().MsgBox(printFailureText(e), vb::vbExclamation, QStringLiteral("Print"));
         return false;
     }
     return true;

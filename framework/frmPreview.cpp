@@ -584,9 +584,7 @@ void frmPreview::printDocument() {
     try {
         ReportRegistry::printHeldDocument(control, *m_commonDialog);
     } catch (const std::exception& e) {
-        Common().MsgBox(QStringLiteral("The report could not be printed.\r\n\r\n") +
-                            QString::fromStdString(e.what()),
-                        vb::vbExclamation, QStringLiteral("Print"));
+        Common().MsgBox(ReportRegistry::printFailureText(e), vb::vbExclamation, QStringLiteral("Print"));
     }
 }
 

@@ -136,6 +136,9 @@ private:
     void exportTransferFile();
     void importTransferFile();
     void printReport(bool preview);
+    // The active window stores what is being typed (a field, a grid row), as
+    // a save takes it; windows without SaveFields are passed over.
+    void storeActiveEdits();
     void printerSetup();
     void log(const QString& line) const;
     void logStamped(const QString& line) const;

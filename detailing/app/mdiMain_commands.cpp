@@ -141,6 +141,9 @@ void mdiMain::printerSetup() {
 }
 
 void mdiMain::printReport(bool preview) {
+    // The report is of what a save would write: the row being typed goes in
+    // first, as Save takes it, rather than show in one report and not another.
+    storeActiveEdits();
     const QWidget* active = Common().MDIActiveForm(this);
     Detailing().setReportingScreen(active ? active->objectName() : objectName());
     if (!Detailing().ShowReportDetails()) return;

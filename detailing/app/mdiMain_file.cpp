@@ -152,14 +152,18 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
     }
 }
 
+void mdiMain::storeActiveEdits() {
+    // A window still editing a field stores it first; windows without the member are skipped.
+    if (QWidget* active = Common().MDIActiveForm(this);
+        active && active != this && active->metaObject()->indexOfMethod("SaveFields()") >= 0)
+        QMetaObject::invokeMethod(active, "SaveFields", Qt::DirectConnection);
+}
+
 void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
     try {
         clsMousePointer busy;
         busy.setPointerType(clsMousePointer::vbHourglass);
-        // A window still editing a field stores it first; windows without the member are skipped.
-        if (QWidget* active = Common().MDIActiveForm(this);
-            active && active != this && active->metaObject()->indexOfMethod("SaveFields()") >= 0)
-            QMetaObject::invokeMethod(active, "SaveFields", Qt::DirectConnection);
+        storeActiveEdits();
         if (!ProjectFile_Save(*m_SaveFile, FileName)) Cancel = true;
         refreshRecentFiles();
     } catch (const std::exception& e) {

@@ -188,8 +188,13 @@ void EntryBuffer<Core, Section, Sections>::cmdArray_Click(qint16 Index) {
         if (DetailsTabChosen()) {
             if (!ConfirmDelete(Buffer_Mark())) return;
             c.Details_Delete();
-        } else if (SelectedTabChosen())
+        } else if (SelectedTabChosen()) {
             c.Selected_Delete();
+            // Back to the row now in the deleted one's place: F9 or a click
+            // had put the focus on the Delete button, where Space or Return
+            // would delete that row too.
+            FocusSelectedGrid();
+        }
         Q_EMIT holeGridFill();
         break;
     case 3: // Crimpends

@@ -34,6 +34,9 @@ constexpr int kStripHeight = 480;
 constexpr int kColumn2Label = 3240;
 constexpr int kColumn2Field = 4380;
 constexpr int kColumn2Width = 1300;
+// The caption over the connection and restraint options.
+constexpr int kConnectionsLeft = 7950;
+constexpr int kConnectionsWidth = 2700;
 
 } // namespace
 
@@ -89,8 +92,8 @@ void frmSVEntry::InHouse_Layout() {
     moveTo(txtArray[0], lengthLeft, r(3));
     moveTo(lblArray[13], kColumn2Label, r(4) + 30);
     moveTo(txtArray[5], lengthLeft, r(4));
-    for (int i = 0; i < 3; ++i)
-        moveTo(chkArray[i], rqunits::leftTwips(chkArray[i]), r(i + 1));
+    // The options' caption beside the notes, over the end and quantity dialogs.
+    moveTo(lblConnections, 9450, r(0) + 30);
     moveTo(lblArray[14], 5720, r(4) + 30);
     rqunits::place(cboArray[6], 7000, r(4), 900, rqunits::heightTwips(cboArray[6]));
     showOrderLayout({lblRevision, txtArray[7], txtArray[1], chkArray[3], lblSecRange, cboArray[0], lblSecRef,
@@ -104,7 +107,9 @@ void frmSVEntry::showCompoundLayout(bool compound) {
              txtArray[3], lblArray[12], txtArray[4], lblArray[13], txtArray[5], chkArray[1], lblArray[14],
              cboArray[6], lblMemberMessage})
         w->setVisible(!compound);
-    lblArray[10]->setText(compound ? QStringLiteral("Span:") : QStringLiteral("Datum 1-2:"));
+    lblArray[10]->setText(compound ? QStringLiteral("Span:") : QStringLiteral("1-2:"));
+    lblConnections->setText(compound ? QStringLiteral("Connection/restraints:")
+                                     : QStringLiteral("Connection/restraint types:"));
     txtArray[2]->setHelpText(compound ? QStringLiteral("Enter the span in mm")
                                       : QStringLiteral("Enter the datum dimension 1-2 in mm"));
 }
@@ -219,7 +224,7 @@ void frmSVEntry::buildDetails(QWidget* p) {
     lblArray << label(p, QStringLiteral("&Mark:"), 60, r(2), 1150);
     lblArray << label(p, QStringLiteral("Assembly Qty:"), 60, r(1), 1150);
     txtAssemblyQty = box(p, "txtAssemblyQty", 1230, r(1), 700);
-    lblArray << label(p, QStringLiteral("Quantity:"), 60, r(3), 1150);
+    lblArray << label(p, QStringLiteral("Bar Mark Qty:"), 60, r(3), 1150);
     lblRevision = label(p, QStringLiteral("Revision:"), 60, r(4), 1150);
     lblArray << lblRevision;
 
@@ -252,8 +257,7 @@ void frmSVEntry::buildDetails(QWidget* p) {
     cboArray[3] = combo(p, "cboArray_3", RQComboBox::DropdownList, kColumn2Field, r(4), kColumn2Width);
 
     // Column 3: the lengths.
-    static const char* const lengths[] = {
-        "Left Overhang:", "Datum 1-2:", "Datum 2-3:", "Datum 3-4:", "Right Overhang:"};
+    static const char* const lengths[] = {"Left overhang:", "1-2:", "2-3:", "3-4:", "Right overhang:"};
     static const int boxes[] = {0, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i) {
         lblArray << label(p, QLatin1String(lengths[i]), 5720, r(i), 1250);
@@ -261,17 +265,21 @@ void frmSVEntry::buildDetails(QWidget* p) {
             box(p, QStringLiteral("txtArray_%1").arg(boxes[i]).toLatin1().constData(), 7000, r(i), 800);
     }
 
-    // Column 4: hole options and restraints.
-    static const char* const ticks[] = {"Cleat Holes", "Stay Holes", "Fire Slots"};
+    // Columns 4 and 5: the connection and restraint options under their
+    // caption, the hole ticks down the left, the sleeve holes beside the last.
+    lblConnections = label(p, QStringLiteral("Connection/restraint types:"), kConnectionsLeft, r(0) + 30,
+                           kConnectionsWidth);
+    lblConnections->setObjectName(QStringLiteral("lblConnections"));
+    static const char* const ticks[] = {"Cleat holes", "Stay holes", "Fire slots"};
     for (int i = 0; i < 3; ++i) {
         chkArray[i] = new RQ2CheckBox(QLatin1String(ticks[i]), p);
         chkArray[i]->setObjectName(QStringLiteral("chkArray_%1").arg(i));
-        rqunits::place(chkArray[i], 7950, r(i), 1400, kFieldHeight);
+        rqunits::place(chkArray[i], 7950, r(i + 1), 1400, kFieldHeight);
     }
     // The lists start close to their captions, so that the restraint lists'
     // longest entries show whole within the window at its smallest.
-    lblArray << label(p, QStringLiteral("Sleeve Holes:"), 7950, r(3), 980);
-    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 8950, r(3), 1100);
+    lblArray << label(p, QStringLiteral("Sleeve holes:"), 9450, r(3) + 30, 980);
+    cboArray[6] = combo(p, "cboArray_6", RQComboBox::DropdownList, 10450, r(3), 1100);
     lblArray << label(p, QStringLiteral("Restraint:"), 7950, r(4), 980);
     cboArray[7] = combo(p, "cboArray_7", RQComboBox::DropdownList, 8950, r(4), 1510);
     cboArray[5] = combo(p, "cboArray_5", RQComboBox::DropdownList, 10500, r(4), 1065);
@@ -279,10 +287,10 @@ void frmSVEntry::buildDetails(QWidget* p) {
     // Column 5: the end and quantity dialogs, beside the hole ticks, so that
     // the window at its smallest still shows them whole.
     cmdArray.resize(8);
-    cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 9450, r(0) - 30, 1500);
+    cmdArray[3] = button(p, QStringLiteral("Crimpends..."), 9450, r(1) - 30, 1500);
     picGadget0 = new QWidget(p);
     picGadget0->setObjectName(QStringLiteral("picGadget_0"));
-    rqunits::place(picGadget0, 9450, r(1) + 30, 1500, 360);
+    rqunits::place(picGadget0, 9450, r(2) + 30, 1500, 360);
     cmdArray[5] = button(picGadget0, QStringLiteral("Phase Qtys..."), 0, 0, 1500);
     // The order line's notes, placed and shown in in-house mode only.
     lblNotes = label(p, QStringLiteral("Notes:"), 0, 0, 550);

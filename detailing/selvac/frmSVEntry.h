@@ -33,6 +33,8 @@ public:
     RQ2Label* lblRevision = nullptr;
     RQ2Label* lblSecRange = nullptr;
     RQ2Label* lblSecRef = nullptr;
+    // "Connection/restraint types:", over the hole ticks and restraints.
+    RQ2Label* lblConnections = nullptr;
     QFrame* HoleEntryFrame = nullptr;
     RQ2OptionButton* AbsoluteDimensionOptionButton = nullptr;
     RQ2OptionButton* ChainedDimensionOptionButton = nullptr;

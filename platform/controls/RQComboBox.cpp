@@ -302,14 +302,17 @@ std::optional<QString> RQComboBox::enteredText(const QString& clip) {
     return text;
 }
 
+const QString& RQComboBox::refusedText() const {
+    return m_limitToList        ? rqfield::notListedText()
+           : m_mask.isNumeric() ? rqfield::notANumberText()
+                                : rqfield::notTakenText();
+}
+
 void RQComboBox::pasteChecked(QClipboard::Mode mode) {
     QLineEdit* edit = lineEdit();
     if (!edit) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(edit, *text, m_maxLength, this,
-                             m_limitToList        ? rqfield::notListedText()
-                             : m_mask.isNumeric() ? rqfield::notANumberText()
-                                                  : rqfield::notTakenText());
+        rqfield::insertWhole(edit, *text, m_maxLength, this, refusedText());
 }
 
 void RQComboBox::showPopup() {
@@ -350,7 +353,7 @@ bool RQComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Drop) {
         dropChecked(
             edit, static_cast<QDropEvent*>(event), [this](const QString& text) { return enteredText(text); },
-            m_maxLength);
+            m_maxLength, refusedText());
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

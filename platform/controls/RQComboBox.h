@@ -95,6 +95,8 @@ private:
     class Quiet;
     // Text from the clipboard or a drop as typing would enter it; nullopt when refused.
     std::optional<QString> enteredText(const QString& clip);
+    // What a paste or a drop its rules refuse is said to be.
+    const QString& refusedText() const;
     void startAfreshIfRefused(const QString& typed);
     void noteText();
     // The editor takes the typing limit, or the longest text it may be given.

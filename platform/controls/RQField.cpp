@@ -100,12 +100,13 @@ bool dropsText(const QMimeData* data) {
     return data && data->hasText() && !data->hasUrls();
 }
 
-bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength) {
+bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength, QWidget* field,
+               const QString& refused) {
     const int cursor = edit->cursorPosition();
     const int start = edit->selectionStart();
     const int length = int(edit->selectedText().size());
     edit->setCursorPosition(edit->cursorPositionAt(at));
-    if (insertWhole(edit, text, maxLength)) return true;
+    if (insertWhole(edit, text, maxLength, field, refused)) return true;
     if (start < 0)
         edit->setCursorPosition(cursor);
     else if (cursor == start)

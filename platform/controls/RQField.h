@@ -59,8 +59,10 @@ QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& p
 // nothing the user meant to type into the field).
 bool dropsText(const QMimeData* data);
 // Puts dropped text in at the point it is let go, whole or not at all as
-// insertWhole does; refused, the caret and the selection stay as they were.
-bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength);
+// insertWhole does, and says a refusal as it does; refused, the caret and the
+// selection stay as they were.
+bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength, QWidget* field = nullptr,
+               const QString& refused = QString());
 // The characters text the files cannot hold, refused as the user typed,
 // pasted or dropped them into field, said beside it, so the refusal is not
 // taken for a dead key. Said only while the field has the focus: a text the
@@ -173,14 +175,17 @@ protected:
     // Validate, the help line shows this field's help, and this field's own
     // Validate runs when it is left); then the text meets entered (the paste's
     // check) and goes in whole. A refused drop is ignored, so a drag that
-    // would have moved the text leaves it where it came from.
+    // would have moved the text leaves it where it came from, and said beside
+    // the field as a refused paste is (refused: the field's word for a text
+    // its rules refuse).
     void dropChecked(QLineEdit* edit, QDropEvent* event,
-                     const std::function<std::optional<QString>(const QString&)>& entered, int maxLength) {
+                     const std::function<std::optional<QString>(const QString&)>& entered, int maxLength,
+                     const QString& refused) {
         event->ignore();
         if (edit->isReadOnly() || !rqfield::dropsText(event->mimeData()) || !takeFocusToEdit()) return;
         const std::optional<QString> text = entered(event->mimeData()->text());
         if (!text || text->isEmpty() ||
-            !rqfield::dropWhole(edit, event->position().toPoint(), *text, maxLength))
+            !rqfield::dropWhole(edit, event->position().toPoint(), *text, maxLength, this, refused))
             return;
         event->acceptProposedAction();
     }

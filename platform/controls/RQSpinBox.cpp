@@ -1,13 +1,33 @@
 #include "platform/controls/RQSpinBox.h"
 
+#include "platform/controls/RQField.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 bool isSign(QStringView text, const QLocale& locale) {
     return text == locale.negativeSign() || text == locale.positiveSign() || text == u"-" || text == u"+";
 }
 } // namespace
+
+RQSpinBox::RQSpinBox(QWidget* parent) : QSpinBox(parent) {
+    // A paste the box refuses left it as it was without a word.
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
+        if (m_pasting) rqfield::tellBeside(this, rqfield::notANumberText());
+    });
+    lineEdit()->installEventFilter(this);
+}
+
+template <class Edit> void RQSpinBox::pasting(Edit&& edit) {
+    const bool before = m_pasting;
+    m_pasting = true;
+    edit();
+    m_pasting = before;
+}
 
 QValidator::State RQSpinBox::validate(QString& text, int& pos) const {
     QStringView body(text);
@@ -39,5 +59,24 @@ void RQSpinBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        pasting([&] { QSpinBox::keyPressEvent(event); });
+        return;
+    }
     QSpinBox::keyPressEvent(event);
+}
+
+void RQSpinBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu runs while the event is handled: its Paste is a paste.
+    pasting([&] { QSpinBox::contextMenuEvent(event); });
+}
+
+bool RQSpinBox::eventFilter(QObject* watched, QEvent* event) {
+    // The middle button pastes the selection where the desktop has one.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        pasting([&] { lineEdit()->event(event); });
+        return true;
+    }
+    return QSpinBox::eventFilter(watched, event);
 }

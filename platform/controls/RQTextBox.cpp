@@ -122,12 +122,14 @@ std::optional<QString> RQTextBox::enteredText(const QString& clip) {
     return pasteText(clip, m_numericFormat || m_mask.isNumeric(), m_disabledKeys);
 }
 
+const QString& RQTextBox::refusedText() const {
+    return m_numericFormat || m_mask.isNumeric() ? rqfield::notANumberText() : rqfield::notTakenText();
+}
+
 void RQTextBox::pasteChecked(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     if (const std::optional<QString> text = enteredText(QGuiApplication::clipboard()->text(mode)))
-        rqfield::insertWhole(this, *text, m_maxLength, this,
-                             m_numericFormat || m_mask.isNumeric() ? rqfield::notANumberText()
-                                                                   : rqfield::notTakenText());
+        rqfield::insertWhole(this, *text, m_maxLength, this, refusedText());
 }
 
 void RQTextBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -146,7 +148,7 @@ void RQTextBox::dragMoveEvent(QDragMoveEvent* event) {
 
 void RQTextBox::dropEvent(QDropEvent* event) {
     dropChecked(
-        this, event, [this](const QString& text) { return enteredText(text); }, m_maxLength);
+        this, event, [this](const QString& text) { return enteredText(text); }, m_maxLength, refusedText());
 }
 
 void RQTextBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -105,6 +105,8 @@ protected:
 private:
     // Text from the clipboard or a drop as typing would enter it; nullopt when refused.
     std::optional<QString> enteredText(const QString& clip);
+    // What a paste or a drop its rules refuse is said to be.
+    const QString& refusedText() const;
     // A decimal key that is to type the locale's mark instead: the keypad's in a
     // number box, "," or "." where the mask takes decimals.
     bool typesOtherDecimal(const QKeyEvent* event) const;

@@ -92,6 +92,15 @@ QStringList qtFilters(const QString& filter) {
     return out;
 }
 
+namespace {
+qsizetype trailingDots(const QString& name) {
+    qsizetype n = 0;
+    while (n < name.size() && name[name.size() - 1 - n] == u'.')
+        ++n;
+    return n;
+}
+} // namespace
+
 QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
                              bool open) {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
@@ -104,7 +113,8 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
         patternText.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
     const auto matches = [&name](const QString& pattern) {
         // Every file: only a name without an extension is given one.
-        if (pattern == u"*" || pattern == u"*.*") return name.mid(1).contains(u'.');
+        if (pattern == u"*" || pattern == u"*.*")
+            return name.left(name.size() - trailingDots(name)).mid(1).contains(u'.');
         const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
                                           QRegularExpression::CaseInsensitiveOption);
         return wildcard.match(name).hasMatch();
@@ -113,7 +123,11 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     // No filter at all: the extension is wanted unless the name has it.
     if (patterns.isEmpty()) matched = name.endsWith(u'.' + defaultExt, Qt::CaseInsensitive);
     if (matched) return path;
-    const QString extended = path + u'.' + defaultExt;
+    // A name typed with a dot at its end ("Job.") asks for no extension of
+    // its own: the default takes the dot's place rather than follow it.
+    QString stem = path;
+    if (trailingDots(name) < name.size()) stem.chop(trailingDots(name));
+    const QString extended = stem + u'.' + defaultExt;
     if (!open) return files::companionInNameCase(extended);
     // The extensions the filter offers, the default first among them, then the
     // default: "Job" opens "Job.PDZ" where an export wrote no "Job.HQF", and
@@ -129,7 +143,7 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     }) > 0;
     extensions.insert(offered ? 0 : extensions.size(), defaultExt);
     for (const QString& extension : std::as_const(extensions)) {
-        const QString candidate = path + u'.' + extension;
+        const QString candidate = stem + u'.' + extension;
         if (QFileInfo(candidate).isFile()) return candidate;
         const QString other = files::onlyInOtherCase(candidate);
         if (!other.isEmpty() && QFileInfo(other).isFile()) return other;

@@ -150,7 +150,9 @@ protected:
                                              w.txtArray[4], w.txtArray[5], w.chkArray[1], w.cboArray[6]})
             EXPECT_EQ(f->isVisible(), !compound) << f->objectName().toStdString();
         EXPECT_TRUE(w.txtArray[2]->isVisible());
-        EXPECT_EQ(w.lblArray[10]->text(), compound ? "Span:" : "Datum 1-2:");
+        EXPECT_EQ(w.lblArray[10]->text(), compound ? "Span:" : "1-2:");
+        EXPECT_TRUE(w.lblConnections->isVisible());
+        EXPECT_EQ(w.lblConnections->text(), compound ? "Connection/restraints:" : "Connection/restraint types:");
     }
 
     QString m_files;

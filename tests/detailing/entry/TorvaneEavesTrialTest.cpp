@@ -57,6 +57,8 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/print/PrintBackend.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -77,6 +79,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -1449,6 +1452,13 @@ TEST_F(EntryWindowsTrial, DeletingASelectedRowLeavesTheBarThatTakesItsPlaceWhole
             settle();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
             settle();
+            // The focus is back in the grid, on the row in the deleted one's
+            // place: left on the Delete button, Space deleted that one too.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(focus == grid || w->fraArray[1]->isAncestorOf(focus))
+                << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+            EXPECT_EQ(editedCell(grid).y(), std::min<int>(deleted, int(marks.size()) - 1));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
             settle();
             noMessages("delete and Details");
@@ -1525,6 +1535,76 @@ TEST_F(EntryWindowsTrial, SaveTakesTheSelectedRowBeingTypedAsTheGridShowsIt) {
         w->parentWidget()->close();
         settle();
         noMessages("closing");
+    }
+}
+
+// Print Preview and Print take the Selected row being typed as Save does:
+// the row is committed first, so the report shows what the project holds
+// and a save then writes. The preview showed the typed row while the
+// project still held the old one.
+TEST_F(EntryWindowsTrial, PreviewAndPrintTakeTheSelectedRowBeingTypedAsSaveDoes) {
+    // The texts of the pages printed.
+    struct TextsPrinted : PrintBackend {
+        QStringList texts;
+        void print(const PrintControl& control, int fromPage, int toPage) override {
+            for (int p = fromPage; p <= toPage; ++p)
+                for (const PrintOp& op : control.page(p).ops)
+                    if (op.kind == PrintOp::Kind::Text) texts << op.text;
+        }
+    } printed;
+    PrintBackend* previous = PrintBackend::install(&printed);
+    const auto restore = qScopeGuard([previous] { PrintBackend::install(previous); });
+    for (const EntryWindowUnderTrial& t : windows()) {
+        for (const int command : {8, 7}) {
+            SCOPED_TRACE(std::string(t.name) + (command == 8 ? ", preview" : ", print"));
+            EntryForm* w = t.open();
+            ASSERT_NE(w, nullptr);
+            enterAccepted(t, *w, {QStringLiteral("S1"), QStringLiteral("S2")});
+            MSGrid* grid = w->grdArray[0];
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            int markColumn = -1;
+            for (int c = 0; c < grid->Cols(); ++c)
+                if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
+            for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+            const QPoint cell = editedCell(grid);
+            ASSERT_EQ(cell.x(), markColumn);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R2"));
+            settle();
+            m_previewTexts.clear();
+            printed.texts.clear();
+            if (command == 7) m_prompts.answerPrint(PrintRequest{});
+            m_main->mnuFile_Click(command);
+            settle();
+            noMessages("report");
+            const QStringList& shown = command == 8 ? m_previewTexts : printed.texts;
+            EXPECT_TRUE(shown.contains(QStringLiteral("R2")) || shown.contains(QStringLiteral("Mark: R2")))
+                << shown.join("|").toStdString();
+            EXPECT_EQ(t.marks(), QStringList({QStringLiteral("S1"), QStringLiteral("R2")}));
+            // Back from the dialogs (the offscreen desktop leaves no window
+            // active), the editor is on the row, which is left without a question.
+            m_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+            settle();
+            EXPECT_EQ(editedCell(grid), cell);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            settle();
+            noMessages("leaving the row");
+            // Back on Details, where the window opens next time.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            settle();
+            t.forget();
+            w->parentWidget()->close();
+            settle();
+            noMessages("closing");
+            m_main->mnuFile_Click(0);
+            settle();
+            m_prompts.clear();
+        }
     }
 }
 

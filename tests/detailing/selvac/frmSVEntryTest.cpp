@@ -28,6 +28,7 @@
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQ2OptionButton.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
@@ -42,6 +43,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -600,6 +602,36 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
     EXPECT_EQ(layoutProblems(w), QStringList());
     // The date shows whole in the font of the other boxes, not a condensed one.
     EXPECT_EQ(w.txtArray[1]->font(), w.txtArray[7]->font());
+}
+
+// The Details tab carries the window's own captions: the datums "1-2:" to
+// "3-4:" (not "Datum 1-2:"), and the hole ticks and restraints headed
+// "Connection/restraint types:", a caption the window lacked. Each reads
+// whole beside what it names.
+TEST_F(frmSVEntryTest, TheDetailsCaptionsAreTheWindowsOwn) {
+    frmSVEntry& w = open();
+    const std::pair<QWidget*, const char*> captions[] = {
+        {w.lblArray[3], "Bar Mark Qty:"},    {w.lblArray[9], "Left overhang:"},
+        {w.lblArray[10], "1-2:"},            {w.lblArray[11], "2-3:"},
+        {w.lblArray[12], "3-4:"},            {w.lblArray[13], "Right overhang:"},
+        {w.chkArray[0], "Cleat holes"},      {w.chkArray[1], "Stay holes"},
+        {w.chkArray[2], "Fire slots"},       {w.lblArray[14], "Sleeve holes:"},
+        {w.lblArray[15], "Restraint:"},      {w.lblConnections, "Connection/restraint types:"},
+    };
+    for (const auto& [control, caption] : captions) {
+        SCOPED_TRACE(caption);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* tick = qobject_cast<QAbstractButton*>(control);
+        ASSERT_TRUE(label || tick);
+        EXPECT_EQ(label ? label->text() : tick->text(), QLatin1String(caption));
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_GE(control->width(), control->sizeHint().width());
+    }
+    // The caption heads the ticks: above them, its left edge on theirs.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LE(w.lblConnections->geometry().bottom(), w.chkArray[i]->y()) << i;
+        EXPECT_EQ(w.lblConnections->x(), w.chkArray[i]->x()) << i;
+    }
 }
 
 // The distance options say what they choose: their frame is headed

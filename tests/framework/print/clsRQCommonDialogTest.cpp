@@ -373,6 +373,59 @@ TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatC
     PrintBackend::install(previous);
 }
 
+// Copies sent one at a time to a printer that cannot collate: one refused
+// after others were printed said the report could not be printed, and the
+// user printed again the copies already out. The message says how many are.
+TEST_F(PrinterSetupTest, ACopyRefusedAfterOthersPrintedSaysHowManyWere) {
+    struct FailingAt : PrintBackend {
+        int failAt = 0; // the run that fails, from 1
+        int runs = 0;
+        void print(const PrintControl&, int, int) override {
+            if (++runs == failAt) throw std::runtime_error("Printer out of paper");
+        }
+    } backend;
+    PrintBackend* previous = PrintBackend::install(&backend);
+    ReportRegistry::instance().add(QStringLiteral("repCopiesProbe"), [](PrintControl& c) {
+        c.StartDoc();
+        c.Paragraph(QStringLiteral("Line"));
+        c.EndDoc();
+    });
+    const struct {
+        int failAt;
+        int runs;
+        const char* said;
+    } cases[] = {
+        {1, 1, "The report could not be printed.\r\n\r\nPrinter out of paper"},
+        {2, 2, "Only 1 of the 3 copies of the report was printed.\r\n\r\nPrinter out of paper"},
+        {3, 3, "Only 2 of the 3 copies of the report were printed.\r\n\r\nPrinter out of paper"},
+        {0, 3, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failAt);
+        backend.failAt = c.failAt;
+        backend.runs = 0;
+        ScriptedPrompts prompts;
+        PrintRequest r = answer("Plotter");
+        r.copies = 3;
+        r.collate = true;
+        prompts.answerPrint(r);
+        PrintControl vspMain;
+        clsRQCommonDialog d;
+        EXPECT_EQ(ReportRegistry::printReport(QStringLiteral("repCopiesProbe"), vspMain, d, nullptr, {}),
+                  c.said == nullptr);
+        EXPECT_EQ(backend.runs, c.runs);
+        EXPECT_EQ(vspMain.Copies(), 3);
+        const auto messages = prompts.messages();
+        ASSERT_EQ(messages.size(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(messages[0].title, "Print");
+            EXPECT_EQ(messages[0].text, QLatin1String(c.said));
+        }
+    }
+    ReportRegistry::instance().remove(QStringLiteral("repCopiesProbe"));
+    PrintBackend::install(previous);
+}
+
 TEST_F(PrinterSetupTest, HelpOpensTheFileForContentsAndSearchOnly) {
     QList<std::tuple<QString, qint16, QString>> opened;
     clsRQCommonDialog::setHelpOpener([&](const QString& file, qint16 command, const QString& key) {

@@ -1,9 +1,11 @@
 #include "DragAndDrop.h"
 #include "EnteredTextCases.h"
 #include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQField.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -171,4 +174,72 @@ TEST(RQComboBoxDrop, TakesWhatTypingWouldAndRefusesTheRestWhole) {
             EXPECT_TRUE(box->hasFocus()) << c.what;
         }
     }
+}
+
+// A drop the field's rules refuse says why beside the field, as the same text
+// pasted does: a refused drop was silent where its paste spoke. A drop taken
+// says nothing.
+TEST(RQFieldDrop, ADropTheFieldRefusesSaysWhyAsAPasteWould) {
+    struct Case {
+        const char* what;
+        std::function<void(RQTextBox*)> setUp;
+        QString dragged;
+        QString said; // empty: nothing said
+        const char* after;
+    };
+    const auto number = [](RQTextBox* box) { box->setInputMask("##0.000"); };
+    const Case cases[] = {
+        {"letters in a number", number, "abc", rqfield::notANumberText(), ""},
+        {"past the number's digits", number, "12345", rqfield::notANumberText(), ""},
+        {"past the length", [](RQTextBox* box) { box->setMaxLength(4); }, "B12345", rqfield::tooLongText(4),
+         ""},
+        {"a refused key", [](RQTextBox* box) { box->setDisabledKeys("'\""); }, "O'Neil",
+         rqfield::notTakenText(), ""},
+        {"a number it holds", number, "12.5", "", "12.5"},
+    };
+    const auto waitForNote = [] {
+        for (int i = 0; i < 10 && !QToolTip::isVisible(); ++i)
+            QTest::qWait(20);
+    };
+    const auto hideNote = [] {
+        QToolTip::hideText();
+        for (int i = 0; i < 50 && QToolTip::isVisible(); ++i)
+            QTest::qWait(20);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window win;
+        c.setUp(win.box);
+        hideNote();
+        drop(win.box, textData(c.dragged), {win.box->width() / 2, win.box->height() / 2});
+        waitForNote();
+        EXPECT_EQ(win.box->Text(), QLatin1String(c.after));
+        if (c.said.isEmpty()) {
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        } else {
+            ASSERT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), c.said);
+        }
+    }
+
+    // A list that takes only its entries says so of a text it does not hold.
+    QWidget w;
+    auto* other = new RQTextBox(&w);
+    auto* combo = new RQComboBox(&w);
+    new QVBoxLayout(&w);
+    w.layout()->addWidget(other);
+    w.layout()->addWidget(combo);
+    combo->AddItems({"145", "205"});
+    combo->setLimitToList(true);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    other->setFocus();
+    hideNote();
+    EXPECT_FALSE(drop(combo->lineEdit(), textData("999")));
+    waitForNote();
+    EXPECT_EQ(combo->Text(), "");
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), rqfield::notListedText());
+    hideNote();
 }

@@ -517,6 +517,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QStringLiteral("a.b.c"), QString(), QStringLiteral("a.b.c.HQN"), nullptr},
         {QString(), QStringLiteral("O'Brien Ltd.HQN"), QStringLiteral("O'Brien Ltd.HQN"), nullptr},
         {QString(), QStringLiteral("Shop 4"), QStringLiteral("Shop 4.hqn"), "already exists"},
+        // A dot typed at the end gives way to the extension (not "Job..HQN").
+        {QString(), QStringLiteral("Job."), QStringLiteral("Job.HQN"), nullptr},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
     };

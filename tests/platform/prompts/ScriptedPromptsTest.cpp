@@ -86,6 +86,12 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
         {"JOB.hqn", projects, false, "JOB.hqn"},
         {"Job.Hqn", projects, false, "Job.Hqn"},
         {"Job.HQN.bak", projects, false, "Job.HQN.bak.HQN"},
+        // A dot typed at the end gives way to the extension: no "Job..HQN".
+        {"Job.", projects, false, "Job.HQN"},
+        {"Job 12...", projects, false, "Job 12.HQN"},
+        {"Shop.", projects, false, "Shop.hqn"},
+        {"Job.", every, false, "Job.HQN"},
+        {"Kept.", projects, true, "Kept.hqn"},
         // The file already there keeps its name: Save As over it asks to replace it.
         {"Shop", projects, false, "Shop.hqn"},
         // A folder of that name is the dialog's to open.

@@ -1,5 +1,6 @@
 #include "pressure/app/TForm1.h"
 
+#include "platform/controls/RQField.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "pressure/app/CorvellCp2Text.h"
 #include "QtPrinting.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -193,10 +195,13 @@ TEST(TForm1, NegativeNumbersUnderALocaleWhoseMinusCarriesMarks) {
     QLocale::setDefault(saved);
 }
 
-// The angles are whole degrees: "12,5" pasted was read as 125.
+// The angles are whole degrees: "12,5" pasted was read as 125; then it was
+// refused without a word. Now the box says why beside itself.
 TEST(TForm1, AnAngleTakesNoMarkBetweenDigits) {
     Fixture f;
     f.form->show();
+    f.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
     const std::pair<QSpinBox*, QString> boxes[] = {{f.form->Winddir, "Theta"},
                                                    {f.form->wallcorner, "Wall_Corner"},
                                                    {f.form->roofpitch, "Roof_Pitch"},
@@ -209,7 +214,14 @@ TEST(TForm1, AnAngleTakesNoMarkBetweenDigits) {
         box->setFocus();
         QApplication::clipboard()->setText("12,5");
         QTest::keySequence(box, QKeySequence::SelectAll);
+        QToolTip::hideText();
+        for (int i = 0; i < 50 && QToolTip::isVisible(); ++i)
+            QTest::qWait(20);
         QTest::keySequence(box, QKeySequence::Paste);
+        for (int i = 0; i < 10 && !QToolTip::isVisible(); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(QToolTip::isVisible()) << property.toStdString();
+        EXPECT_EQ(QToolTip::text(), rqfield::notANumberText()) << property.toStdString();
         box->clearFocus();
         f.settle();
         EXPECT_EQ(box->text(), "30") << property.toStdString();
