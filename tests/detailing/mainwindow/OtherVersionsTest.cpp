@@ -5,6 +5,8 @@
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
@@ -134,4 +136,37 @@ TEST_F(OtherVersionsTest, KeysOfALaterVersionGoWithTheirHoleAndTheirMark) {
         open(path);
         store().setDirty(false);
     }
+}
+
+// The same for phases, known by their references: a phase another version
+// gave a key keeps it when a phase before it goes, and when renamed in place.
+TEST_F(OtherVersionsTest, KeysOfALaterVersionGoWithTheirPhase) {
+    load();
+    const QString path = m_files + "/LaterPhases.HQN";
+    testsupport::writeAll(path, "[Project]\r\nProjectName=Later\r\nIsPhased=True\r\n\r\n"
+                                "[Phases]\r\nCount=3\r\n"
+                                "1_Ref=P1\r\n1_Created=01/03/2024 09:00:00\r\n1_Description=first\r\n"
+                                "2_Ref=P2\r\n2_Created=01/03/2024 09:00:00\r\n2_Description=second\r\n"
+                                "3_Ref=P3\r\n3_Created=01/03/2024 09:00:00\r\n3_Description=third\r\n\r\n"
+                                "[UpdateLog]\r\nv9.1.0=07/03/2030 08:00:00\r\n");
+    open(path);
+    ASSERT_EQ(Project().Phases().Count(), 3);
+
+    Project().Phases().Remove(2);
+    save();
+    QList<QByteArray> lines = sectionLines(testsupport::readAll(path), "Phases");
+    EXPECT_TRUE(lines.contains("Count=2"));
+    EXPECT_TRUE(lines.contains("1_Ref=P1"));
+    EXPECT_TRUE(lines.contains("1_Description=first"));
+    EXPECT_TRUE(lines.contains("2_Ref=P3"));
+    EXPECT_TRUE(lines.contains("2_Description=third")) << lines.join(' ').toStdString();
+    EXPECT_FALSE(lines.contains("2_Description=second")) << lines.join(' ').toStdString();
+
+    Project().Phases().Item(1).setRef(QStringLiteral("R1"));
+    save();
+    lines = sectionLines(testsupport::readAll(path), "Phases");
+    EXPECT_TRUE(lines.contains("1_Ref=R1"));
+    EXPECT_TRUE(lines.contains("1_Description=first"));
+    EXPECT_TRUE(lines.contains("2_Description=third"));
+    store().setDirty(false);
 }
