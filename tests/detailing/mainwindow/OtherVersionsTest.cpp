@@ -170,3 +170,27 @@ TEST_F(OtherVersionsTest, KeysOfALaterVersionGoWithTheirPhase) {
     EXPECT_TRUE(lines.contains("2_Description=third"));
     store().setDirty(false);
 }
+
+// And for assemblies, known by their marks: one no bar carries is not saved,
+// and the next, written in its place, keeps its own keys and takes none of its.
+TEST_F(OtherVersionsTest, KeysOfALaterVersionGoWithTheirAssembly) {
+    load();
+    const QString path = m_files + "/LaterAssemblies.HQN";
+    testsupport::writeAll(path, "[Project]\r\nProjectName=Later\r\nIsPhased=False\r\n\r\n"
+                                "[Selvacs]\r\nCount=1\r\n"
+                                "1_Mark=B1\r\n1_Assembly=A7\r\n1_SecRef=L145/65/16\r\n1_Qty=2\r\n"
+                                "1_Datum_1t2=6000\r\n\r\n"
+                                "[Assemblies]\r\nCount=2\r\n"
+                                "1_Reference=A9\r\n1_Quantity=1\r\n1_Connections=0\r\n1_Finish=Red\r\n"
+                                "2_Reference=a7\r\n2_Quantity=3\r\n2_Connections=0\r\n2_Finish=Blue\r\n\r\n"
+                                "[UpdateLog]\r\nv9.1.0=07/03/2030 08:00:00\r\n");
+    open(path);
+    save();
+    const QList<QByteArray> lines = sectionLines(testsupport::readAll(path), "Assemblies");
+    EXPECT_TRUE(lines.contains("Count=1"));
+    EXPECT_TRUE(lines.contains("1_Reference=a7")) << lines.join(' ').toStdString();
+    EXPECT_TRUE(lines.contains("1_Quantity=3"));
+    EXPECT_TRUE(lines.contains("1_Finish=Blue")) << lines.join(' ').toStdString();
+    EXPECT_FALSE(lines.contains("1_Finish=Red"));
+    store().setDirty(false);
+}
