@@ -42,6 +42,10 @@ clsAccessory::clsAccessory() = default;
 clsAccessory::~clsAccessory() = default;
 
 void clsAccessory::setAccType(AccessoryType type) {
+    // Slots a later version kept belong to the type they were read with.
+    if (type != m_type)
+        for (QStringList& later : m_laterSlots)
+            later.clear();
     m_type = type;
     const AccessoryTypeInfo& info = AccessoryTypes::Info(type);
     resize(m_booleans, info.booleans);
@@ -140,23 +144,38 @@ std::unique_ptr<clsAccessory> clsAccessory::Clone() const {
     c->m_booleans = m_booleans;
     c->m_integers = m_integers;
     c->m_strings = m_strings;
+    for (int kind = 0; kind < 3; ++kind)
+        c->m_laterSlots[kind] = m_laterSlots[kind];
     return c;
 }
+
+namespace {
+QByteArray slotKey(const char* kind, qsizetype slot) {
+    return QByteArray("Field") + kind + QByteArray::number(slot + 1);
+}
+} // namespace
 
 void clsAccessory::SaveFile(clsSaveFile& store, const QString& section, const QString& prefix) const {
     const BarKeyWriter w(store, section, prefix);
     w.text("AccType", AccTypeName());
     w.text("Mark", m_mark);
     saveStamps(w);
-    w.number("FieldCountBoolean", m_booleans.size());
+    const auto later = [&](int kind, const char* name, qsizetype own) {
+        for (qsizetype i = 0; i < m_laterSlots[kind].size(); ++i)
+            w.text(slotKey(name, own + i).constData(), m_laterSlots[kind][i]);
+    };
+    w.number("FieldCountBoolean", m_booleans.size() + m_laterSlots[0].size());
     for (qsizetype i = 0; i < m_booleans.size(); ++i)
         w.flag(kBooleanKeys[i], m_booleans[i]);
-    w.number("FieldCountInteger", m_integers.size());
+    later(0, "Boolean", m_booleans.size());
+    w.number("FieldCountInteger", m_integers.size() + m_laterSlots[1].size());
     for (qsizetype i = 0; i < m_integers.size(); ++i)
         w.number(kIntegerKeys[i], m_integers[i]);
-    w.number("FieldCountString", m_strings.size());
+    later(1, "Integer", m_integers.size());
+    w.number("FieldCountString", m_strings.size() + m_laterSlots[2].size());
     for (qsizetype i = 0; i < m_strings.size(); ++i)
         w.text(kStringKeys[i], m_strings[i]);
+    later(2, "String", m_strings.size());
     m_PhaseQtys->SaveFile(store, section, w.key("PhaseQtys"));
 }
 
@@ -166,14 +185,23 @@ void clsAccessory::OpenFile(const clsSaveFile& store, const QString& section, co
     m_mark = r.text("Mark");
     openStamps(r);
 
-    // A stored count beyond the type's slots reads only the slots the type
-    // has: the keys past them belong to no slot.
+    // A stored count beyond the type's slots (a later version's) reads the
+    // slots the type has here and keeps the others' texts as they stand.
     const auto slotsToRead = [&](const char* countKey, qsizetype slots) {
         return qBound<qint32>(0, r.int32(countKey), qint32(slots));
     };
+    const auto keepLater = [&](int kind, const char* name, qint32 stored, qsizetype own) {
+        m_laterSlots[kind].clear();
+        // Never beyond the keys the file holds.
+        for (qsizetype i = own;
+             i < stored && store.KeyExists(section, prefix + QLatin1String(slotKey(name, i))); ++i)
+            m_laterSlots[kind].append(r.text(slotKey(name, i).constData()));
+    };
+    const qint32 storedBooleans = r.int32("FieldCountBoolean");
     const qint32 booleans = slotsToRead("FieldCountBoolean", m_booleans.size());
     for (qint32 i = 0; i < booleans; ++i)
         m_booleans[i] = r.flag(kBooleanKeys[i]);
+    keepLater(0, "Boolean", storedBooleans, m_booleans.size());
     const qint32 storedIntegers = r.int32("FieldCountInteger");
     const qint32 integers = slotsToRead("FieldCountInteger", m_integers.size());
     for (qint32 i = 0; i < integers; ++i)
@@ -182,8 +210,12 @@ void clsAccessory::OpenFile(const clsSaveFile& store, const QString& section, co
     // value now stands in the fourth slot.
     if (angleStrutOldLayout && m_type == AccessoryType::AngleStrutSystemTiled && storedIntegers >= 5)
         m_integers[3] = r.int16(kIntegerKeys[4]);
+    else
+        keepLater(1, "Integer", storedIntegers, m_integers.size());
+    const qint32 storedStrings = r.int32("FieldCountString");
     const qint32 strings = slotsToRead("FieldCountString", m_strings.size());
     for (qint32 i = 0; i < strings; ++i)
         m_strings[i] = r.text(kStringKeys[i]);
+    keepLater(2, "String", storedStrings, m_strings.size());
     m_PhaseQtys->OpenFile(store, section, r.key("PhaseQtys"));
 }

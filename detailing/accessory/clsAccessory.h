@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class clsSaveFile;
 
@@ -75,4 +76,8 @@ private:
     QList<bool> m_booleans;
     QList<qint32> m_integers;
     QList<QString> m_strings;
+    // Slots a later version gave this type beyond the ones it has here, as
+    // the file holds them (Boolean, integer, string): written back after
+    // this type's own, so that version reads them again.
+    QStringList m_laterSlots[3];
 };

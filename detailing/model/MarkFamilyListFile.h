@@ -109,23 +109,51 @@ template <class Mark> void MarkFamilyList<Mark>::copyInto(MarkFamilyList& copy) 
 
 // A place that held another item when the file was read (marks shift when
 // one before them goes, kept marks follow the others) is emptied first, so
-// no key of the item stored there before stays beside the one written now.
+// no key of the item stored there before stays beside the one written now;
+// the same holds for a hole's place within a mark. Keys this program does not
+// write (another version's) go with their mark, and with their hole by its ID,
+// to wherever it is written now.
 template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, const QString& section) {
+    const QString holes = QStringLiteral("Holes");
     const qint32 total = Count() + UnreadCount();
     const qint32 stored = store.CountPresent(section, QString(), 2147483647);
+    const QHash<QString, qint32> readAt = m_readAt;
     QSet<QString> stale;
+    // The places of marks that moved, or kept their place while a hole moved.
+    QSet<qint32> moved;
     qint32 n = 1;
     for (const Mark& m : m_marks) {
         const QString prefix = QString::number(n) + QLatin1Char('_');
-        if (n <= stored && m_readAt.value(m.ID()) != n) stale.insert(prefix);
+        const qint32 from = readAt.value(m.ID());
+        if (from > 0 && from != n) moved.insert(n);
+        if (n <= stored && from != n) stale.insert(prefix);
+        if constexpr (requires { m.Holes().Item(1).ID(); }) {
+            if (from == n && m.Holes().Count() > 0) {
+                bool ok = false;
+                const qint32 storedHoles =
+                    store.Data(section, prefix + holes + QStringLiteral("Count")).toInt(&ok);
+                for (qint32 h = 1; h <= m.Holes().Count(); ++h) {
+                    const QString hole = prefix + holes + QString::number(h) + QLatin1Char('_');
+                    const QString id =
+                        ok && h <= storedHoles ? store.Data(section, hole + QStringLiteral("ID")) : QString();
+                    if (id.compare(m.Holes().Item(h).ID(), Qt::CaseInsensitive) != 0) {
+                        stale.insert(hole);
+                        moved.insert(n);
+                    }
+                }
+            }
+        }
         if constexpr (requires { m.Holes().UnreadCount(); })
             for (qint32 h = m.Holes().Count() + 1; h <= m.Holes().Count() + m.Holes().UnreadCount(); ++h)
-                if (!m.Holes().UnreadStoredAt(store, section, prefix + QStringLiteral("Holes"), h))
-                    stale.insert(prefix + QStringLiteral("Holes") + QString::number(h) + QLatin1Char('_'));
+                if (!m.Holes().UnreadStoredAt(store, section, prefix + holes, h))
+                    stale.insert(prefix + holes + QString::number(h) + QLatin1Char('_'));
         ++n;
     }
     for (; n <= qMin(total, stored); ++n)
         stale.insert(QString::number(n) + QLatin1Char('_'));
+    // What the moved marks held, read before their places are emptied.
+    const QHash<qint32, StoredKeys> before =
+        moved.isEmpty() ? QHash<qint32, StoredKeys>() : StoredKeys::items(store, section);
     store.RemoveKeysUnder(section, stale);
 
     store.setData(section, QStringLiteral("Count"), QString::number(total));
@@ -137,6 +165,50 @@ template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, co
     }
     for (const StoredKeys& keys : m_unread)
         keys.write(store, section, QString::number(n++) + QLatin1Char('_'));
+    if (moved.isEmpty()) return;
+
+    // A key of a moved mark's stored item that is not there now is one this
+    // program does not write, left where its mark or hole was: it follows them.
+    n = 1;
+    for (const Mark& m : m_marks) {
+        const qint32 at = n++;
+        if (!moved.contains(at)) continue;
+        const qint32 from = readAt.value(m.ID());
+        const auto found = before.find(from);
+        if (found == before.end()) continue;
+        // Where each stored hole is now, known by its ID where no other stored hole shares it.
+        QHash<qint32, qint32> holeNowAt;
+        if constexpr (requires { m.Holes().Item(1).ID(); }) {
+            const QHash<qint32, QString> ids = storedlists::storedIDs(*found, holes);
+            QHash<QString, qint32> sharing;
+            for (const QString& id : ids)
+                ++sharing[id.toLower()];
+            QHash<QString, qint32> placeOf;
+            for (qint32 h = 1; h <= m.Holes().Count(); ++h)
+                placeOf.insert(m.Holes().Item(h).ID().toLower(), h);
+            for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+                const QString id = it.value().toLower();
+                if (!id.isEmpty() && sharing.value(id) == 1 && placeOf.contains(id))
+                    holeNowAt.insert(it.key(), placeOf.value(id));
+            }
+        }
+        const QString prefix = QString::number(at) + QLatin1Char('_');
+        for (const auto& [key, value] : found->keys()) {
+            if (key.startsWith(QLatin1String("PhaseQtys"))) continue;
+            QString target = key;
+            if constexpr (requires { m.Holes().Item(1).ID(); }) {
+                if (key.startsWith(holes)) {
+                    const auto [h, name] = storedlists::entryOf(holes, key);
+                    const qint32 place = holeNowAt.value(h);
+                    if (place == 0 || (from == at && place == h)) continue;
+                    target = holes + QString::number(place) + QLatin1Char('_') + name;
+                } else if (from == at) {
+                    continue;
+                }
+            }
+            if (!store.KeyExists(section, prefix + target)) store.setData(section, prefix + target, value);
+        }
+    }
 }
 
 template <class Mark>

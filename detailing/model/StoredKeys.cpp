@@ -37,6 +37,46 @@ QString StoredKeys::value(const QString& key, const QString& fallback) const {
     return fallback;
 }
 
+bool StoredKeys::contains(const QString& key) const {
+    for (const auto& entry : m_keys)
+        if (entry.first == key) return true;
+    return false;
+}
+
+namespace storedlists {
+
+std::pair<qint32, QString> entryOf(const QString& list, const QString& key) {
+    if (!key.startsWith(list)) return {0, QString()};
+    const qsizetype bar = key.indexOf(QLatin1Char('_'), list.size());
+    if (bar <= list.size() || bar - list.size() > 9) return {0, QString()};
+    const QStringView digits = QStringView(key).sliced(list.size(), bar - list.size());
+    bool ok = false;
+    const qint32 k = digits.toInt(&ok);
+    if (!ok || k <= 0 || QString::number(k) != digits) return {0, QString()};
+    return {k, key.sliced(bar + 1)};
+}
+
+QString storedID(const StoredKeys& item, const QString& list, qint32 k) {
+    bool ok = false;
+    const qint32 count = item.value(list + QStringLiteral("Count")).trimmed().toInt(&ok);
+    if (!ok || k > count) return QString();
+    return item.value(list + QString::number(k) + QStringLiteral("_ID"));
+}
+
+QHash<qint32, QString> storedIDs(const StoredKeys& item, const QString& list) {
+    QHash<qint32, QString> ids;
+    bool ok = false;
+    const qint32 count = item.value(list + QStringLiteral("Count")).trimmed().toInt(&ok);
+    if (!ok || count <= 0) return ids;
+    for (const auto& [key, value] : item.keys()) {
+        const auto [k, name] = entryOf(list, key);
+        if (k > 0 && k <= count && name == QLatin1String("ID")) ids.insert(k, value);
+    }
+    return ids;
+}
+
+} // namespace storedlists
+
 UnreadMarks::UnreadMarks() = default;
 UnreadMarks::UnreadMarks(const UnreadMarks&) = default;
 UnreadMarks::UnreadMarks(UnreadMarks&&) noexcept = default;

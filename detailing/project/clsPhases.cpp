@@ -1,13 +1,21 @@
 #include "detailing/project/clsPhases.h"
 
+#include "detailing/project/NamedItemKeys.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbVariant.h"
 
+// A phase is known in the file by its reference (NamedItemKeys).
 void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
+    NamedItemKeys stored(store, section, QStringLiteral("Ref"), [](const QString& ref) { return ref; });
+    QStringList refs;
+    for (const clsPhase& phase : m_phases)
+        refs << phase.Ref();
+    stored.emptyTakenPlaces(store, refs);
     store.setData(section, QStringLiteral("Count"), QString::number(Count()));
     int position = 0;
     for (const clsPhase& phase : m_phases)
         phase.SaveFile(store, section, QString::number(++position) + "_");
+    stored.carryMoved(store);
 }
 
 void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {

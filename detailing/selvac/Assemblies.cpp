@@ -2,6 +2,7 @@
 
 #include "detailing/model/SelvacFileValues.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/NamedItemKeys.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
@@ -20,13 +21,22 @@ void Assemblies::SaveFile(clsSaveFile& store, const QString& section) {
     // The marks carried are gathered once: asking the bars for each assembly
     // would take time growing with the square of a project's size.
     const QSet<QString> carried = bars ? bars->CarriedAssemblyKeys() : QSet<QString>();
-    qint32 n = 1;
+    QList<const assembly*> written;
+    QStringList references;
     for (const assembly& a : m_items) {
         if (!carried.contains(key(a.Reference()))) continue;
-        a.SaveFile(store, section, QString::number(n) + QLatin1Char('_'));
-        ++n;
+        written << &a;
+        references << a.Reference();
     }
+    // An assembly is known in the file by its mark, as everywhere (NamedItemKeys).
+    NamedItemKeys stored(store, section, QStringLiteral("Reference"),
+                         [](const QString& mark) { return key(mark); });
+    stored.emptyTakenPlaces(store, references);
+    qint32 n = 1;
+    for (const assembly* a : written)
+        a->SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
     store.setData(section, QStringLiteral("Count"), QString::number(n - 1));
+    stored.carryMoved(store);
 }
 
 void Assemblies::OpenFile(clsSaveFile& store, const QString& section) {

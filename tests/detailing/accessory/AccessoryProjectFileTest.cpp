@@ -314,3 +314,47 @@ TEST_F(AccessoryProjectFile, CountsNeverReachBeyondWhatTheFileHolds) {
     EXPECT_TRUE(a.Field_Boolean(0));
     EXPECT_EQ(a.PhaseQtys().Count(), 0);
 }
+
+// A later version that gave a type more slots wrote counts and keys beyond this
+// type's: they are kept with their accessory and written back after its own
+// slots, so that version reads them again; a type changed here leaves them.
+TEST_F(AccessoryProjectFile, SlotsALaterVersionAddedAreKeptWithTheirAccessory) {
+    open(accessoriesText("Count=2|"
+                         "1_AccType=Angle Cleats|1_Mark=C1|1_FieldCountBoolean=1|1_FieldBoolean1=True|"
+                         "1_FieldCountInteger=3|1_FieldInteger1=175|1_FieldInteger2=40|1_FieldInteger3=-7|"
+                         "1_FieldCountString=2|1_FieldString1=SW|1_FieldString2=galvanised|"
+                         "2_AccType=Angle Cleats|2_Mark=C2|2_FieldCountBoolean=0|"
+                         "2_FieldCountInteger=2|2_FieldInteger1=205|2_FieldInteger2=60|"
+                         "2_FieldCountString=3|2_FieldString1=NW|2_FieldString2=painted"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_EQ(accessories().Count(), 2);
+    const clsAccessory& first = accessories().Item(1);
+    ASSERT_EQ(first.FieldCount_Boolean(), 0);
+    ASSERT_EQ(first.FieldCount_Integer(), 1);
+    ASSERT_EQ(first.FieldCount_String(), 1);
+    EXPECT_EQ(first.Field_Integer(0), 175);
+    EXPECT_EQ(first.Field_String(0), "SW");
+
+    QStringList lines = section(saved(), "Accessories");
+    for (const char* line :
+         {"1_FieldCountBoolean=1", "1_FieldBoolean1=True", "1_FieldCountInteger=3", "1_FieldInteger1=175",
+          "1_FieldInteger2=40", "1_FieldInteger3=-7", "1_FieldCountString=2", "1_FieldString1=SW",
+          "1_FieldString2=galvanised",
+          // A count beyond the keys held is never trusted.
+          "2_FieldCountInteger=2", "2_FieldInteger2=60", "2_FieldCountString=2", "2_FieldString2=painted"})
+        EXPECT_TRUE(lines.contains(line)) << line << " in " << lines.join(' ').toStdString();
+
+    // The first goes: the second, written in its place, takes its slots along.
+    accessories().Remove(1);
+    lines = section(saved(), "Accessories");
+    EXPECT_TRUE(lines.contains("1_Mark=C2"));
+    EXPECT_TRUE(lines.contains("1_FieldCountInteger=2"));
+    EXPECT_TRUE(lines.contains("1_FieldInteger2=60"));
+    EXPECT_TRUE(lines.contains("1_FieldString2=painted"));
+
+    // Another type has slots of its own.
+    accessories().Item(1).setAccType(T::ApexTies);
+    lines = section(saved(), "Accessories");
+    EXPECT_FALSE(lines.contains("1_FieldInteger2=60")) << lines.join(' ').toStdString();
+    EXPECT_FALSE(lines.contains("1_FieldString2=painted"));
+}
