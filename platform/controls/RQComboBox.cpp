@@ -33,6 +33,13 @@ RQComboBox::RQComboBox(QWidget* parent) : RQField(parent), m_validator(new RQInp
     raiseValidate();
     m_validator->setOutsideCodePage(
         [this](const QString& characters) { rqfield::tellOutsideCodePage(this, characters); });
+    m_validator->setKeptCase([this](const QString& t) {
+        if (t.isEmpty()) return false;
+        if (t == m_storedText) return true;
+        for (int i = 0; i < count(); ++i)
+            if (itemText(i) == t) return true;
+        return false;
+    });
     m_look.onLost = [this] { Q_EMIT LostFocus(); };
     setInsertPolicy(QComboBox::NoInsert);
     rqmouse::wheelOnlyWhenFocused(this);
@@ -114,6 +121,7 @@ QString RQComboBox::Text() const {
 }
 
 void RQComboBox::setText(const QString& text) {
+    m_storedText = text;
     const int found = FindItem(text);
     fitEditorLength(text.size());
     {

@@ -106,6 +106,8 @@ private:
 
     RQInputMask m_mask;
     RQInputValidator* m_validator;
+    // The text last given by setText, kept in its own letters as the list's are.
+    QString m_storedText;
     int m_style = DropdownCombo;
     QString m_unlisted;
     QString m_lastText;

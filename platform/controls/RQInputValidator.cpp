@@ -12,7 +12,7 @@ QValidator::State RQInputValidator::validate(QString& input, int& pos) const {
         pos = int(input.left(pos).normalized(QString::NormalizationForm_C).size());
         input = std::move(composed);
     }
-    input = m_mask.applyCase(input);
+    if (!m_keptCase || !m_keptCase(input)) input = m_mask.applyCase(input);
     // Arabic and Persian keyboards type their own digits (and mark): the files
     // hold 0 to 9, the same numbers.
     for (QChar& c : input) {

@@ -24,6 +24,9 @@ public:
     void setOutsideCodePage(std::function<void(const QString&)> notice) {
         m_outsideCodePage = std::move(notice);
     }
+    // Texts the field was given as stored (a mark read from a file, an entry of
+    // its list): shown in their own letters, where the mask's case is for typing.
+    void setKeptCase(std::function<bool(const QString&)> kept) { m_keptCase = std::move(kept); }
 
     State validate(QString& input, int& pos) const override;
 
@@ -33,4 +36,5 @@ private:
     bool m_allowSign = false;
     std::function<QStringList()> m_list;
     std::function<void(const QString&)> m_outsideCodePage;
+    std::function<bool(const QString&)> m_keptCase;
 };

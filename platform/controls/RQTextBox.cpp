@@ -28,6 +28,7 @@ RQTextBox::RQTextBox(QWidget* parent) : RQField(parent), m_validator(new RQInput
     setValidator(m_validator);
     m_validator->setOutsideCodePage(
         [this](const QString& characters) { rqfield::tellOutsideCodePage(this, characters); });
+    m_validator->setKeptCase([this](const QString& t) { return !t.isEmpty() && t == m_storedText; });
     m_look.refresh();
     connect(this, &QLineEdit::textChanged, this, &RQTextBox::onTextChanged);
 }
@@ -74,6 +75,8 @@ void RQTextBox::setMaxLength(int length) {
 }
 
 void RQTextBox::setStoredText(const QString& text) {
+    // "t1" read from a file is another mark than T1: shown, and so kept, as stored.
+    m_storedText = text;
     const bool longer = m_maxLength != 0 && text.size() > m_maxLength;
     QLineEdit::setMaxLength(longer ? int(text.size()) : m_maxLength == 0 ? kNoLimit : m_maxLength);
     setText(text);

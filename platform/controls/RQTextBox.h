@@ -115,6 +115,8 @@ private:
 
     RQInputMask m_mask;
     RQInputValidator* m_validator;
+    // The text last given by setStoredText, kept in its own letters.
+    QString m_storedText;
     QString m_format;
     QString m_disabledKeys;
     bool m_numericFormat = false;

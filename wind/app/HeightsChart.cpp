@@ -42,6 +42,12 @@ QList<float> HeightsChart::points(Series series) const {
     return series == Heights ? m_heights : m_diagonals;
 }
 
+void HeightsChart::setCurrent(Series series, int index) {
+    m_currentSeries = series;
+    m_currentIndex = std::max(0, std::min(index, int(points(series).size()) - 1));
+    update();
+}
+
 void HeightsChart::highlight(Series series, int index) {
     m_highlightSeries = series;
     m_highlightIndex = index;

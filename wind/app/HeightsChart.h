@@ -33,6 +33,8 @@ public:
     QList<int> labelledMarkers(Series series) const;
     // The marker the keyboard has picked: series and position.
     std::pair<int, int> current() const { return {m_currentSeries, m_currentIndex}; }
+    // Picks a marker for the keyboard without naming it (an edit that put it elsewhere).
+    void setCurrent(Series series, int index);
 
     QSize sizeHint() const override;
 

@@ -1015,6 +1015,7 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     const QList<float> diagonalsBefore = DiagonalList;
     EditIndex = index;
     EditValue = Chart1->points(HeightsChart::Series(series)).value(index);
+    const float clicked = float(EditValue);
     HaEditF->setWindowTitle(heights ? QStringLiteral("Edit height above ground")
                                     : QStringLiteral("Edit diagonal dimension"));
     HaEditF->Label1->setText(heights ? QStringLiteral("Height above ground (m) :")
@@ -1063,6 +1064,14 @@ void TGalern2_2F::SeriesClick(int series, int index) {
     }
     windlists::SortAscending(list, int(list.size()) - 1);
     Chart1->setPoints(HeightsChart::Series(series), list);
+    // The sort may have put the marker in hand elsewhere: the keyboard goes on
+    // from the moved marker, or from the one clicked, not from its old place.
+    // After a delete the next marker takes the place.
+    if (result != THaEditF::mrNo) {
+        const float kept = result == THaEditF::mrOk ? float(EditValue) : clicked;
+        if (const qsizetype at = list.indexOf(kept); at >= 0)
+            Chart1->setCurrent(HeightsChart::Series(series), int(at));
+    }
     (heights ? HeightsText : DiagonalsText) = windlists::listText(list);
     clearReportIfListsChanged(heightsBefore, diagonalsBefore);
 }

@@ -601,6 +601,35 @@ TEST_F(frmSecEntryHoleGrid, PassingThroughALongerStoredMarksCellKeepsIt) {
     EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SecEntry::gfMark), "T1234567");
 }
 
+// A mark in small letters (read from a transfer file or a project file) is
+// another mark than its capitals, and sorts elsewhere: passing through its cell
+// leaves it, its revision and the project as they were.
+TEST_F(frmSecEntryHoleGrid, PassingThroughASmallLetterMarksCellKeepsIt) {
+    bars().Item(1).setMark(QStringLiteral("t1"));
+    bars().Item(1).setRevCode(QStringLiteral("A"));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    OpenProject::setDirty(false);
+    frmSecEntry& w = open();
+    toSelectedTab(w);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    go(rq, 1, SecEntry::gfMark);
+    EXPECT_EQ(w.findChild<RQTextBox*>(QStringLiteral("txtGrid_SelSections"))->text(), "t1");
+    go(rq, 1, SecEntry::gfQty);
+    go(rq, 2, SecEntry::gfQty);
+    failOnMessages();
+    EXPECT_EQ(bars().Item(1).mark(), "t1");
+    EXPECT_EQ(bars().Item(1).RevCode(), "A");
+    EXPECT_EQ(w.grdArray[0]->TextMatrix(1, SecEntry::gfMark), "t1");
+    EXPECT_FALSE(OpenProject::Dirty());
+
+    // Typed into, the cell takes capitals as ever.
+    go(rq, 1, SecEntry::gfMark);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_SelSections", "t3"));
+    go(rq, 2, SecEntry::gfMark);
+    failOnMessages();
+    EXPECT_EQ(bars().Item(1).mark(), "T3");
+}
+
 } // namespace
 
 TEST_F(frmSecEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
@@ -641,4 +670,39 @@ TEST_F(frmSecEntryTest, AStoredMarkLongerThanTypedIsShownWhole) {
     settle();
     EXPECT_EQ(w.cboArray[1]->lineEdit()->text(), "T1234567");
     EXPECT_EQ(w.core().Buffer_Mark(), "T1234567");
+}
+
+// The same mark on the Details tab: shown and kept as stored, set or chosen
+// from the list, so accepting another change does not rename it.
+TEST_F(frmSecEntryTest, ASmallLetterMarkIsShownAndKeptAsStored) {
+    bars().Item(1).setMark(QStringLiteral("t1"));
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    frmSecEntry& w = open();
+    EXPECT_EQ(w.cboArray[1]->lineEdit()->text(), "t1");
+    EXPECT_EQ(w.core().Buffer_Mark(), "t1");
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+    w.txtArray[6]->setFocus();
+    QTest::keyClick(w.txtArray[6], Qt::Key_End);
+    QTest::keyClick(w.txtArray[6], Qt::Key_Backspace);
+    QTest::keyClicks(w.txtArray[6], "5");
+    QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+    settle();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(bars().Item(1).mark(), "t1");
+    EXPECT_EQ(bars().Item(1).Qty(), 5);
+    EXPECT_EQ(w.cboArray[1]->itemText(0), "t1");
+
+    // Chosen from the list after another mark.
+    w.cboArray[1]->setFocus();
+    w.cboArray[1]->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboArray[1], "T2");
+    QTest::keyClick(w.cboArray[1], Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(w.core().Buffer_Mark(), "T2");
+    w.cboArray[1]->setFocus();
+    QTest::keyClick(w.cboArray[1], Qt::Key_Up);
+    settle();
+    EXPECT_EQ(w.cboArray[1]->lineEdit()->text(), "t1");
+    EXPECT_EQ(w.core().Buffer_Mark(), "t1");
+    EXPECT_FALSE(w.core().Buffer_Dirty());
 }

@@ -171,6 +171,28 @@ TEST(RQComboBox, TypedTextFollowsMaskListAndCompletion) {
     EXPECT_TRUE(QString("Double").startsWith(list->Text(), Qt::CaseInsensitive));
 }
 
+// Marks read from a file in small letters are other marks than their capitals:
+// given or chosen from the list they are shown as stored; typed, in capitals.
+TEST(RQComboBox, StoredAndListedTextsKeepTheirLetters) {
+    QWidget w;
+    auto* mark = new RQComboBox(&w);
+    (new QVBoxLayout(&w))->addWidget(mark);
+    mark->setInputMask(">");
+    mark->AddItems({"b2", "B9"});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    mark->setText("t1");
+    EXPECT_EQ(mark->lineEdit()->text(), "t1");
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_Down);
+    EXPECT_EQ(mark->lineEdit()->text(), "b2");
+    EXPECT_EQ(mark->Text(), "b2");
+    mark->lineEdit()->selectAll();
+    QTest::keyClicks(mark, "c");
+    EXPECT_EQ(mark->Text(), "C");
+}
+
 TEST(RQ2CheckBox, SettingValueRaisesClick) {
     RQ2CheckBox box("Opposite &Hand?");
     QSignalSpy click(&box, &RQ2CheckBox::Click);

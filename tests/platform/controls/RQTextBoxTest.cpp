@@ -597,6 +597,24 @@ TEST(RQTextBox, ALetterIsTypedInTheMasksCaseBeforeTheWindowSeesIt) {
     }
 }
 
+// A value given as stored ("t1" read from a file, another mark than T1) is shown
+// in its own letters; what is typed into it takes the mask's case.
+TEST(RQTextBox, AStoredValueKeepsItsLettersWhereTypingTakesTheMasksCase) {
+    Window win;
+    win.a->setInputMask(QStringLiteral(">"));
+    win.a->setStoredText(QStringLiteral("t1"));
+    EXPECT_EQ(win.a->text(), "t1");
+    win.a->setFocus();
+    win.a->end(false);
+    QTest::keyClicks(win.a, "x");
+    EXPECT_EQ(win.a->text(), "T1X");
+    win.a->setStoredText(QStringLiteral("b2"));
+    EXPECT_EQ(win.a->text(), "b2");
+    win.a->selectAll();
+    QTest::keyClicks(win.a, "b2");
+    EXPECT_EQ(win.a->text(), "B2");
+}
+
 // A decimal typed into a whole-number box, from either mark or the keypad, is
 // refused and said on the help line; the digits after it no longer run on
 // unseen (12,5 read as 125). A box with decimals takes it and says nothing.

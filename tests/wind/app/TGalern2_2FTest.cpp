@@ -1180,6 +1180,61 @@ TEST(Galern2_2, ChartMarkersAreEditedFromTheKeyboard) {
     EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
 }
 
+// An edit that sorts the marker elsewhere: the keyboard goes on from that marker,
+// not from whichever value now stands at its old place.
+TEST(Galern2_2, TheKeyboardFollowsAMarkerTheSortPutsElsewhere) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+    p.window.Chart1->setFocus();
+    QString shown;
+    const auto answer = [&shown](const QString& typed, int button) {
+        testsupport::whenModal([&shown, typed, button](QWidget* d) {
+            auto* dialog = qobject_cast<THaEditF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->Edit1->text();
+            if (!typed.isNull()) dialog->Edit1->setText(typed);
+            dialog->done(button);
+        });
+    };
+    const auto open = [&](const QString& typed, int button) {
+        answer(typed, button);
+        QTest::keyClick(p.window.Chart1, Qt::Key_Return);
+    };
+    using Pick = std::pair<int, int>;
+    const int heights = HeightsChart::Heights;
+
+    // 10 m moved to 40 m: the cursor is on 40 m, and Return opens it again.
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    QTest::keyClick(p.window.Chart1, Qt::Key_Right);
+    open("40", THaEditF::mrOk);
+    ASSERT_EQ(p.window.HeightList, QList<float>({2, 5, 15, 20, 30, 40, 50, 100}));
+    EXPECT_EQ(p.window.Chart1->current(), (Pick{heights, 5}));
+    open(QString(), THaEditF::mrCancel);
+    EXPECT_EQ(shown, "40.0");
+
+    // A new height below it: the cursor stays on the marker it was on.
+    open("3", THaEditF::mrAll);
+    ASSERT_EQ(p.window.HeightList, QList<float>({2, 3, 5, 15, 20, 30, 40, 50, 100}));
+    EXPECT_EQ(p.window.Chart1->current(), (Pick{heights, 6}));
+
+    // A delete: the next marker takes the place.
+    open(QString(), THaEditF::mrNo);
+    ASSERT_EQ(p.window.HeightList, QList<float>({2, 3, 5, 15, 20, 30, 50, 100}));
+    EXPECT_EQ(p.window.Chart1->current(), (Pick{heights, 6}));
+    open(QString(), THaEditF::mrCancel);
+    EXPECT_EQ(shown, "50.0");
+
+    // A diagonal clicked with the mouse and moved past the others.
+    answer("60", THaEditF::mrOk);
+    QTest::mouseClick(p.window.Chart1, Qt::LeftButton, {},
+                      p.window.Chart1->markerPosition(HeightsChart::Diagonals, 0));
+    ASSERT_EQ(p.window.DiagonalList, QList<float>({20, 50, 60}));
+    EXPECT_EQ(p.window.Chart1->current(), (Pick{HeightsChart::Diagonals, 2}));
+}
+
 TEST(Galern2_2, MenuCommandsSetTheEngineAndTheirTicks) {
     ScriptedPrompts prompts;
     Program p;
