@@ -62,6 +62,12 @@ public:
     using FaultHook = std::function<int(Step, const QString& target)>;
     static void setFaultForTests(FaultHook hook);
 
+    // Tests: what the system tells of a file's identity, changed by the hook
+    // (another device and inode number, as a disk mounted again gives). An
+    // empty hook takes it away.
+    using IdentityHook = std::function<void(FileIdentity&)>;
+    static void setIdentityForTests(IdentityHook hook);
+
 private:
     bool open();
     void fail(int error);

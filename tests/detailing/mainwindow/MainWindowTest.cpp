@@ -1075,6 +1075,52 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     EXPECT_EQ(m_prompts.messages().last().text, refused);
 }
 
+// A project on a stick pulled out and plugged back in: the disk comes back
+// under another device number, and on FAT its files under other inode
+// numbers. The file is still the one saved here, so Save replaces it without
+// asking; one another program wrote while the stick was out is asked about.
+TEST_F(MainWindowTest, AProjectOnAStickPluggedBackInIsSavedWithoutTheChangedQuestion) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("STICK"));
+    const QString path = m_files + "/Stick.HQN";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    struct Unplugged {
+        ~Unplugged() { files::AtomicFile::setIdentityForTests({}); }
+        void pluggedBackIn(int times) {
+            files::AtomicFile::setIdentityForTests([times](files::FileIdentity& id) {
+                id.device += quint64(times);
+                id.inode += 1000 * quint64(times);
+            });
+        }
+    } stick;
+
+    stick.pluggedBackIn(1);
+    Project().setContractNo(QStringLiteral("C2"));
+    Project().setDirty(true);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    w.mnuFile_Click(3);
+    for (const ScriptedPrompts::Record& r : m_prompts.messages())
+        ADD_FAILURE() << r.text.toStdString();
+    EXPECT_TRUE(testsupport::readAll(path).contains("ContractNo=C2"));
+    EXPECT_FALSE(store().Dirty());
+
+    // Out again, and another program's copy put on the stick meanwhile.
+    stick.pluggedBackIn(2);
+    const QByteArray theirs = testsupport::readAll(path).replace("ProjectName=STICK", "ProjectName=THEIRS!");
+    testsupport::writeAll(path, theirs);
+    Project().setContractNo(QStringLiteral("C3"));
+    Project().setDirty(true);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    w.mnuFile_Click(3);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("has been changed since it was opened"));
+    EXPECT_EQ(testsupport::readAll(path), theirs);
+    EXPECT_TRUE(store().Dirty());
+}
+
 TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {
     mdiMain& w = load();
     PrintRequest chosen;
