@@ -373,6 +373,17 @@ bool AtomicFile::putInPlace() {
                 m_reason = QStringLiteral("another program changed the file while it was being saved");
                 return true;
             }
+            // Gone, and its folder now on another disk than the file was: the
+            // disk it was on is no longer mounted there (a stick pulled out, a
+            // network share dropped), and the file would go onto the disk
+            // beneath, hidden there once the stick is back.
+            if (!now) {
+                const std::optional<FileIdentity> folder = identityAt(folderOf(m_target));
+                if (folder && folder->device != m_expected->device) {
+                    fail(ENODEV);
+                    return true;
+                }
+            }
         }
         return false;
     };

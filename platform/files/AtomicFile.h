@@ -44,6 +44,8 @@ public:
     // The old file is replaced only while it is still this one: a file that
     // another program wrote since it was looked at stays, and commit() fails
     // saying so. Compared at the replace itself, not only before the write.
+    // A file gone whose folder is now on another disk is not written there:
+    // its own disk is no longer connected.
     void replaceOnlyIf(const FileIdentity& old) { m_expected = old; }
 
     const QString& path() const { return m_path; }

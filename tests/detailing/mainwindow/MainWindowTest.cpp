@@ -1121,6 +1121,47 @@ TEST_F(MainWindowTest, AProjectOnAStickPluggedBackInIsSavedWithoutTheChangedQues
     EXPECT_TRUE(store().Dirty());
 }
 
+// The stick a project was saved on is pulled out, and its mount folder stays
+// behind, empty, on the disk beneath (a share mounted on a folder of the
+// user's, a stick mounted at a fixed place). Saved there, the project would
+// be hidden under the stick once it is back: Save says the disk is gone and
+// offers another name. A file deleted from a disk still there is saved again.
+TEST_F(MainWindowTest, AProjectWhoseStickIsPulledOutIsNotSavedOntoTheDiskBeneath) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("STICK"));
+    const QString path = m_files + "/Stick.HQN";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    struct Pulled {
+        Pulled() {
+            files::AtomicFile::setIdentityForTests([](files::FileIdentity& id) { id.device += 1; });
+        }
+        ~Pulled() { files::AtomicFile::setIdentityForTests({}); }
+    };
+    {
+        Pulled stick;
+        ASSERT_TRUE(QFile::remove(path)); // gone from sight with the stick
+        Project().setContractNo(QStringLiteral("C2"));
+        Project().setDirty(true);
+        m_prompts.clear();
+        m_prompts.answer(vb::vbNo);
+        w.mnuFile_Click(3);
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text,
+                  "Unable to Save Project File: " + path +
+                      "\r\rThe file could not be written, because the disk is no longer connected.\r\rNo "
+                      "file has been written.\r\rDo you want to save the project under another name?");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), path);
+    }
+    m_prompts.clear();
+    w.mnuFile_Click(3);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(testsupport::readAll(path).contains("ContractNo=C2"));
+    EXPECT_FALSE(store().Dirty());
+}
+
 TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {
     mdiMain& w = load();
     PrintRequest chosen;
