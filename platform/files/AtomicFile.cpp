@@ -231,7 +231,10 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::fail(int error) {
     discard();
     m_state = State::Failed;
-    m_reason = plainReason(error);
+    // Made in the file's own folder and named there: refused as across disks
+    // only when that folder is now on another disk (the stick pulled out as
+    // the file was put in place, its mount folder left behind).
+    m_reason = plainReason(error == EXDEV ? ENODEV : error);
 }
 
 bool AtomicFile::open() {
