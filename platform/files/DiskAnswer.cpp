@@ -38,6 +38,14 @@ void setLookForTests(std::function<void(const QString& path)> hook) {
 }
 
 QList<bool> answering(const QStringList& paths, std::chrono::milliseconds wait) {
+    // A folder is one look however it is spelt ("/share/jobs/", "/share/jobs").
+    QStringList keys;
+    keys.reserve(paths.size());
+    for (QString key : paths) {
+        while (key.size() > 1 && key.endsWith(u'/'))
+            key.chop(1);
+        keys << key;
+    }
     auto round = std::make_shared<Round>();
     round->done.assign(size_t(paths.size()), 0);
     std::vector<qsizetype> started;
@@ -45,11 +53,11 @@ QList<bool> answering(const QStringList& paths, std::chrono::milliseconds wait) 
         Looks& l = looks();
         const std::lock_guard lock(l.mutex);
         for (qsizetype i = 0; i < paths.size(); ++i) {
-            if (l.out.contains(paths[i])) continue;
+            if (l.out.contains(keys[i])) continue;
             std::function<void(const QString&)> hook = l.hook;
-            l.out.insert(paths[i]);
+            l.out.insert(keys[i]);
             try {
-                std::thread([round, i, path = paths[i], hook = std::move(hook)] {
+                std::thread([round, i, path = keys[i], hook = std::move(hook)] {
                     if (hook) hook(path);
                     struct stat st {};
                     (void)::stat(QFile::encodeName(path).constData(), &st);
@@ -63,7 +71,7 @@ QList<bool> answering(const QStringList& paths, std::chrono::milliseconds wait) 
                 }).detach();
                 started.push_back(i);
             } catch (...) {
-                l.out.remove(paths[i]); // no thread to be had: taken as answering
+                l.out.remove(keys[i]); // no thread to be had: taken as answering
                 round->done[size_t(i)] = 1;
             }
         }

@@ -15,7 +15,8 @@ namespace files {
 // For each path, whether its disk told within wait (all looked at side by
 // side, waited for together) if anything is there. A path whose look is
 // still out from before is not looked at again, nor waited for, until its
-// disk answers that one.
+// disk answers that one. A folder with and without its closing slash is
+// one path.
 QList<bool> answering(const QStringList& paths, std::chrono::milliseconds wait);
 
 // Tests: called on the look's thread before it looks at the path; a hook
