@@ -6,6 +6,7 @@
 #include "framework/clsSaveFile_Text.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DiskAnswer.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
 #include "platform/ini/IniFile.h"
@@ -484,6 +485,21 @@ void clsSaveFile::WriteData(const QString& path) {
 
 // ---- commands ----
 
+static QString folderPart(const QString& path) {
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+// Whether the disk a folder is on answers at all. A network share whose
+// server is gone holds a look at it for minutes, or for good: the program
+// would stop there with the work in hand, which could then not be saved
+// anywhere else. Asked of the folder, so that the file, the folder and the
+// dialogs that start there wait for one look.
+static bool folderAnswers(const QString& folder) {
+    return folder.trimmed().isEmpty() ||
+           files::answering({folder.trimmed()}, std::chrono::seconds(3)).value(0);
+}
+
 std::optional<QString> clsSaveFile::askForFile(bool save, const QString& proposed) {
     const QString previousFolder = QDir::currentPath();
     FileDialogRequest request;
@@ -500,6 +516,8 @@ std::optional<QString> clsSaveFile::askForFile(bool save, const QString& propose
     request.filter = described + " Files (*." + m_FileExtension + ")|" + patterns + "|All Files (*.*)|*.*";
     request.flags = save ? 2050 : 6144;
     request.initDir = PathToSaveFiles();
+    // One on a share that does not answer would hold the dialog: it starts in the user's documents.
+    if (!folderAnswers(request.initDir)) request.initDir.clear();
     request.fileName = QFileInfo(proposed.isEmpty() ? m_FileName : proposed).completeBaseName();
 
     std::optional<QString> chosen =
@@ -508,11 +526,6 @@ std::optional<QString> clsSaveFile::askForFile(bool save, const QString& propose
     QDir::setCurrent(previousFolder);
     if (chosen && chosen->trimmed().isEmpty()) chosen.reset();
     return chosen;
-}
-
-static QString folderPart(const QString& path) {
-    const int slash = path.lastIndexOf('/');
-    return slash < 0 ? QString() : path.left(slash + 1);
 }
 
 bool clsSaveFile::NewFile() {
@@ -540,6 +553,11 @@ bool clsSaveFile::OpenFile(const QString& FileNameToOpen) {
         name = *chosen;
     }
     setPathToSaveFiles(folderPart(name));
+    if (!folderAnswers(folderPart(name))) {
+        Common().MsgBox("Unable to Access Save File: " + name.trimmed(), vb::vbCritical | vb::vbOKOnly,
+                        QStringLiteral("Cannot Continue"));
+        return false;
+    }
     if (!QFileInfo(name).isFile()) {
         // A name kept in other letter case still finds its file; the real path is opened.
         const QString real =
@@ -568,6 +586,17 @@ bool clsSaveFile::SaveFile(const QString& FileNameToSave) {
         name = *chosen;
     }
     for (;;) {
+        if (!folderAnswers(folderPart(name))) {
+            const QString described =
+                m_FileDescription.isEmpty() ? QStringLiteral("Save") : m_FileDescription;
+            SaveFailed("Unable to Save " + described + " File: " + name.trimmed() +
+                       "\r\rThe file could not be written, because the disk is no longer connected.");
+            if (!std::exchange(m_saveElsewhere, false)) return false;
+            const std::optional<QString> chosen = askForFile(true, name);
+            if (!chosen) return false;
+            name = *chosen;
+            continue;
+        }
         // Saving over the file this one was read from or last written to, when
         // something else has written it since, would lose that other work unasked.
         while (!m_stamp.path.isEmpty() && name == m_stamp.path && QFileInfo::exists(name) &&

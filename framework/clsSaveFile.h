@@ -212,7 +212,10 @@ private:
     struct DiskStamp {
         QString path;
         files::FileIdentity identity; // a file replaced since has another inode
-        bool operator==(const DiskStamp&) const = default;
+        // The same file at the same path (see files::sameFile).
+        bool operator==(const DiskStamp& other) const {
+            return path == other.path && files::sameFile(identity, other.identity);
+        }
     };
     static DiskStamp diskStamp(const QString& path);
     // The dialog proposes the name given, else the file's own.

@@ -1,6 +1,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
 #include "platform/drawing/SystemFonts.h"
+#include "platform/files/DiskAnswer.h"
 #include "platform/ini/IniFile.h"
 
 #include <QAction>
@@ -53,12 +54,20 @@ void clsSaveFile::RecentFileRefresh(QMenu* fileMenu) {
     if (n > 0) SystemFonts::Ready();
     const QFontMetrics metrics(fileMenu->font());
     const int widest = n > 0 ? metrics.averageCharWidth() * 80 : 0;
+    // A file on a network share whose server is gone is not looked for here:
+    // the look held the program for minutes as it started, and at each
+    // opening of the File menu. Its entry is shown as it stands.
+    QStringList paths;
+    for (const QString& entry : std::as_const(entries))
+        paths << entry.trimmed();
+    const QList<bool> answering = files::answering(paths, std::chrono::milliseconds(300));
     for (int i = 1; i <= n; ++i) {
         QAction* action = actions.at(first + i - 1);
         const QString& entry = entries.at(i - 1);
         const QString shown = metrics.elidedText(entry, Qt::ElideMiddle, widest);
         QString caption = "&" + QString::number(i) + " " + QString(shown).replace('&', QStringLiteral("&&"));
-        if (!Common().FileExists(entry.trimmed())) caption += QStringLiteral("\tFind...");
+        if (answering.at(i - 1) && !Common().FileExists(entry.trimmed()))
+            caption += QStringLiteral("\tFind...");
         action->setSeparator(false);
         action->setText(caption);
         action->setData(i);

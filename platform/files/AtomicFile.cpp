@@ -111,13 +111,17 @@ bool isBesideName(const char* name, QByteArrayView base) {
     return given.endsWith(checkLetters(base, random));
 }
 
+QByteArray folderOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
 // Copies of the file written aside by a save that was stopped before it put
 // them in place (killed, or the power cut), each a whole file that nothing
 // else would ever take away. A copy a save is writing now is locked by it and
 // stays; so does one that is not the user's own regular file.
 void removeStaleCopies(const QByteArray& target) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray folder = folderOf(target);
     const QByteArrayView base = baseName(target);
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return;
@@ -146,11 +150,18 @@ int injected(AtomicFile::Step step, const QByteArray& target) {
     return hook ? hook(step, QFile::decodeName(target)) : 0;
 }
 
+AtomicFile::IdentityHook& identityHook() {
+    static AtomicFile::IdentityHook hook;
+    return hook;
+}
+
 std::optional<FileIdentity> identityAt(const QByteArray& path) {
     struct stat st {};
     if (::stat(path.constData(), &st) != 0) return std::nullopt;
-    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    FileIdentity identity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    if (const AtomicFile::IdentityHook& hook = identityHook()) hook(identity);
+    return identity;
 }
 } // namespace
 
@@ -160,6 +171,10 @@ std::optional<FileIdentity> identityOf(const QString& path) {
 
 void AtomicFile::setFaultForTests(FaultHook hook) {
     faultHook() = std::move(hook);
+}
+
+void AtomicFile::setIdentityForTests(IdentityHook hook) {
+    identityHook() = std::move(hook);
 }
 
 QString plainReason(int error, const QString& fallback) {
@@ -216,7 +231,10 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::fail(int error) {
     discard();
     m_state = State::Failed;
-    m_reason = plainReason(error);
+    // Made in the file's own folder and named there: refused as across disks
+    // only when that folder is now on another disk (the stick pulled out as
+    // the file was put in place, its mount folder left behind).
+    m_reason = plainReason(error == EXDEV ? ENODEV : error);
 }
 
 bool AtomicFile::open() {
@@ -352,11 +370,22 @@ bool AtomicFile::putInPlace() {
         }
         if (m_expected) {
             const std::optional<FileIdentity> now = identityAt(m_target);
-            if (now && !(*now == *m_expected)) {
+            if (now && !sameFile(*m_expected, *now)) {
                 discard();
                 m_state = State::Failed;
                 m_reason = QStringLiteral("another program changed the file while it was being saved");
                 return true;
+            }
+            // Gone, and its folder now on another disk than the file was: the
+            // disk it was on is no longer mounted there (a stick pulled out, a
+            // network share dropped), and the file would go onto the disk
+            // beneath, hidden there once the stick is back.
+            if (!now) {
+                const std::optional<FileIdentity> folder = identityAt(folderOf(m_target));
+                if (folder && folder->device != m_expected->device) {
+                    fail(ENODEV);
+                    return true;
+                }
             }
         }
         return false;

@@ -44,6 +44,8 @@ public:
     // The old file is replaced only while it is still this one: a file that
     // another program wrote since it was looked at stays, and commit() fails
     // saying so. Compared at the replace itself, not only before the write.
+    // A file gone whose folder is now on another disk is not written there:
+    // its own disk is no longer connected.
     void replaceOnlyIf(const FileIdentity& old) { m_expected = old; }
 
     const QString& path() const { return m_path; }
@@ -61,6 +63,12 @@ public:
     enum class Step { Check, Create, Rename };
     using FaultHook = std::function<int(Step, const QString& target)>;
     static void setFaultForTests(FaultHook hook);
+
+    // Tests: what the system tells of a file's identity, changed by the hook
+    // (another device and inode number, as a disk mounted again gives). An
+    // empty hook takes it away.
+    using IdentityHook = std::function<void(FileIdentity&)>;
+    static void setIdentityForTests(IdentityHook hook);
 
 private:
     bool open();

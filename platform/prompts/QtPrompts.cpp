@@ -1,5 +1,6 @@
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/files/DiskAnswer.h"
 #include "platform/files/NameCase.h"
 #include "platform/prompts/PrintSetupDialog.h"
 #include "platform/prompts/SystemPrintService.h"
@@ -232,8 +233,14 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     // settings brought from the old programs, a folder gone since): the
     // user's documents. The dialog itself opened at the folder the program
     // runs in, or at the disk's root with the folder typed in as a file name.
+    // A folder on a network share that does not answer (its server gone) is
+    // passed over as a folder gone is: the first look at it held the program
+    // for good, with the work in hand.
+    const auto answers = [](const QString& path) {
+        return files::answering({path}, std::chrono::seconds(3)).value(0);
+    };
     QString folder = r.initDir;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty() || !answers(folder) || !QFileInfo(folder).isDir()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
@@ -242,7 +249,7 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
     // not (a Windows path among them), goes in the folder.
     const QFileInfo named(r.fileName);
     QString start = folder;
-    if (named.isAbsolute() && named.dir().exists())
+    if (named.isAbsolute() && answers(named.path()) && named.dir().exists())
         start = r.fileName;
     else if (!r.fileName.isEmpty())
         start = folder + "/" +

@@ -3,17 +3,22 @@
 #include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DiskAnswer.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
 #include "SessionEndStandIn.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -1073,6 +1078,166 @@ TEST_F(MainWindowTest, SavingOverAFileChangedSinceItWasOpenedAsksFirst) {
     EXPECT_EQ(testsupport::readAll(other), "written meanwhile");
     ASSERT_EQ(m_prompts.messages().size(), 1);
     EXPECT_EQ(m_prompts.messages().last().text, refused);
+}
+
+// A project on a stick pulled out and plugged back in: the disk comes back
+// under another device number, and on FAT its files under other inode
+// numbers. The file is still the one saved here, so Save replaces it without
+// asking; one another program wrote while the stick was out is asked about.
+TEST_F(MainWindowTest, AProjectOnAStickPluggedBackInIsSavedWithoutTheChangedQuestion) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("STICK"));
+    const QString path = m_files + "/Stick.HQN";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    struct Unplugged {
+        ~Unplugged() { files::AtomicFile::setIdentityForTests({}); }
+        void pluggedBackIn(int times) {
+            files::AtomicFile::setIdentityForTests([times](files::FileIdentity& id) {
+                id.device += quint64(times);
+                id.inode += 1000 * quint64(times);
+            });
+        }
+    } stick;
+
+    stick.pluggedBackIn(1);
+    Project().setContractNo(QStringLiteral("C2"));
+    Project().setDirty(true);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    w.mnuFile_Click(3);
+    for (const ScriptedPrompts::Record& r : m_prompts.messages())
+        ADD_FAILURE() << r.text.toStdString();
+    EXPECT_TRUE(testsupport::readAll(path).contains("ContractNo=C2"));
+    EXPECT_FALSE(store().Dirty());
+
+    // Out again, and another program's copy put on the stick meanwhile.
+    stick.pluggedBackIn(2);
+    const QByteArray theirs = testsupport::readAll(path).replace("ProjectName=STICK", "ProjectName=THEIRS!");
+    testsupport::writeAll(path, theirs);
+    Project().setContractNo(QStringLiteral("C3"));
+    Project().setDirty(true);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbCancel);
+    w.mnuFile_Click(3);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_TRUE(m_prompts.messages()[0].text.contains("has been changed since it was opened"));
+    EXPECT_EQ(testsupport::readAll(path), theirs);
+    EXPECT_TRUE(store().Dirty());
+}
+
+// The stick a project was saved on is pulled out, and its mount folder stays
+// behind, empty, on the disk beneath (a share mounted on a folder of the
+// user's, a stick mounted at a fixed place). Saved there, the project would
+// be hidden under the stick once it is back: Save says the disk is gone and
+// offers another name. A file deleted from a disk still there is saved again.
+TEST_F(MainWindowTest, AProjectWhoseStickIsPulledOutIsNotSavedOntoTheDiskBeneath) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("STICK"));
+    const QString path = m_files + "/Stick.HQN";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    struct Pulled {
+        Pulled() {
+            files::AtomicFile::setIdentityForTests([](files::FileIdentity& id) { id.device += 1; });
+        }
+        ~Pulled() { files::AtomicFile::setIdentityForTests({}); }
+    };
+    {
+        Pulled stick;
+        ASSERT_TRUE(QFile::remove(path)); // gone from sight with the stick
+        Project().setContractNo(QStringLiteral("C2"));
+        Project().setDirty(true);
+        m_prompts.clear();
+        m_prompts.answer(vb::vbNo);
+        w.mnuFile_Click(3);
+        ASSERT_EQ(m_prompts.messages().size(), 1);
+        EXPECT_EQ(m_prompts.messages()[0].text,
+                  "Unable to Save Project File: " + path +
+                      "\r\rThe file could not be written, because the disk is no longer connected.\r\rNo "
+                      "file has been written.\r\rDo you want to save the project under another name?");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(store().Dirty());
+        EXPECT_EQ(store().FileName(), path);
+    }
+    m_prompts.clear();
+    w.mnuFile_Click(3);
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_TRUE(testsupport::readAll(path).contains("ContractNo=C2"));
+    EXPECT_FALSE(store().Dirty());
+}
+
+// The network share a project was opened from no longer answers (its server
+// gone, the laptop off the office network): a look at it would hold the
+// program for good, with the work in hand. Save says the disk is gone and
+// offers another name, the dialog starting in the user's documents rather than
+// on the share; opening a recent file from it says it cannot be reached.
+TEST_F(MainWindowTest, AProjectOnAShareThatNoLongerAnswersCanBeSavedElsewhere) {
+    mdiMain& w = load();
+    Project().setProjectName(QStringLiteral("SHARED"));
+    const QString share = m_files + "/share";
+    ASSERT_TRUE(QDir().mkpath(share));
+    const QString path = share + "/Job.HQN";
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    const QByteArray saved = testsupport::readAll(path);
+
+    struct Server {
+        std::mutex mutex;
+        std::condition_variable back;
+        bool up = false;
+        void comeBack() {
+            {
+                const std::lock_guard lock(mutex);
+                up = true;
+            }
+            back.notify_all();
+        }
+    };
+    const auto server = std::make_shared<Server>(); // shared with looks that outlive the test
+    struct Restore {
+        std::shared_ptr<Server> server;
+        ~Restore() {
+            server->comeBack();
+            files::setLookForTests({});
+        }
+    } restore{server};
+    files::setLookForTests([server, share](const QString& looked) {
+        if (!looked.startsWith(share)) return;
+        std::unique_lock lock(server->mutex);
+        server->back.wait(lock, [&server] { return server->up; });
+    });
+
+    Project().setContractNo(QStringLiteral("C4"));
+    Project().setDirty(true);
+    const QString local = m_files + "/Local.HQN";
+    m_prompts.clear();
+    m_prompts.answer(vb::vbYes).answer(local);
+    QElapsedTimer timer;
+    timer.start();
+    w.mnuFile_Click(3);
+    EXPECT_LT(timer.elapsed(), 10000);
+    const QList<ScriptedPrompts::Record> asked = m_prompts.records();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].text, "Unable to Save Project File: " + path +
+                                 "\r\rThe file could not be written, because the disk is no longer "
+                                 "connected.\r\rDo you want to save the project under another name?");
+    EXPECT_EQ(asked[0].buttons, vb::vbCritical | vb::vbYesNo);
+    EXPECT_EQ(asked[1].kind, ScriptedPrompts::Kind::SaveFile);
+    EXPECT_FALSE(asked[1].initDir.startsWith(share)) << asked[1].initDir.toStdString();
+    EXPECT_TRUE(testsupport::readAll(local).contains("ContractNo=C4"));
+    EXPECT_EQ(store().FileName(), local);
+    EXPECT_FALSE(store().Dirty());
+
+    // Opened again from there (its recent file): said at once, the look at the share still out.
+    m_prompts.clear();
+    timer.restart();
+    EXPECT_FALSE(store().OpenFile(path));
+    EXPECT_LT(timer.elapsed(), 5000);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, "Unable to Access Save File: " + path);
+    EXPECT_EQ(store().FileName(), local);
+    EXPECT_EQ(testsupport::readAll(path), saved);
 }
 
 TEST_F(MainWindowTest, PrinterSetupRenamesThePrintButtonsPrinter) {

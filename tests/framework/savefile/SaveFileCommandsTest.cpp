@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/files/DiskAnswer.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -9,11 +10,15 @@
 #include "platform/vb/VbError.h"
 #include "TestSupport.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
@@ -406,6 +411,69 @@ TEST_F(SaveFileCommands, RecentFilesFillTheFileMenu) {
               QFontMetrics(menu.font()).averageCharWidth() * 80);
     EXPECT_EQ(menu.actions().at(19)->data().toInt(), 1);
     EXPECT_EQ(store.RecentFile(1), folder + "/" + name);
+}
+
+// A recent file on a network share whose server is gone: a look at it does
+// not come back for minutes. The menu is made without it, the entry shown as
+// it stands, the others looked at as usual; opened again meanwhile, the menu
+// does not wait for it again. Once the share answers, its entry is told again.
+TEST_F(SaveFileCommands, ARecentFileOnAShareThatDoesNotAnswerDoesNotHoldUpTheMenu) {
+    QMenu menu;
+    for (int i = 0; i < 19; ++i)
+        menu.addAction(QString("item %1").arg(i));
+    menu.addAction("E&xit");
+    const QString share = QStringLiteral("/net/gone-server/jobs/Job 7.HQN");
+    store.RecentFileAdd(folder + "/gone.HQN");
+    store.RecentFileAdd(share);
+    // Shared with the look's thread, which may outlive a failed test.
+    struct Server {
+        std::mutex mutex;
+        std::condition_variable back;
+        bool up = false;
+        int looks = 0;
+        void comeBack() {
+            {
+                const std::lock_guard lock(mutex);
+                up = true;
+            }
+            back.notify_all();
+        }
+    };
+    const auto server = std::make_shared<Server>();
+    struct Restore {
+        std::shared_ptr<Server> server;
+        ~Restore() {
+            server->comeBack();
+            files::setLookForTests({});
+        }
+    } restore{server};
+    files::setLookForTests([server](const QString& path) {
+        if (!path.startsWith("/net/gone-server/")) return;
+        std::unique_lock lock(server->mutex);
+        ++server->looks;
+        server->back.wait(lock, [&server] { return server->up; });
+    });
+
+    QElapsedTimer timer;
+    timer.start();
+    store.RecentFileRefresh(&menu);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(menu.actions().at(19)->text(), "&1 " + share);
+    EXPECT_EQ(menu.actions().at(20)->text(), "&2 " + folder + "/gone.HQN\tFind...");
+    store.RecentFileRefresh(&menu);
+    EXPECT_EQ(menu.actions().at(19)->text(), "&1 " + share);
+    {
+        const std::lock_guard lock(server->mutex);
+        EXPECT_EQ(server->looks, 1);
+    }
+
+    server->comeBack();
+    QElapsedTimer told;
+    told.start();
+    do
+        store.RecentFileRefresh(&menu);
+    while (!menu.actions().at(19)->text().endsWith("\tFind...") && told.elapsed() < 5000);
+    EXPECT_EQ(menu.actions().at(19)->text(), "&1 " + share + "\tFind...");
 }
 
 } // namespace

@@ -75,6 +75,26 @@ TEST(AtomicFile, ReasonsInPlainWords) {
         files::AtomicFile::setFaultForTests({});
         EXPECT_EQ(readAll(folder + "/c.txt"), "old");
     }
+    // Pulled out while the file is put in place, the mount folder left behind:
+    // the file written on the stick cannot be given a name in a folder now on
+    // the disk beneath. Written aside with and without a name, new and replacing.
+    for (const bool named : {false, true})
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(named ? "named aside" : "aside without a name");
+            SCOPED_TRACE(replacing ? "replacing" : "new");
+            files::AtomicFile::setNamedAsideForTests(named);
+            files::AtomicFile::setFaultForTests([](files::AtomicFile::Step step, const QString&) {
+                return step == files::AtomicFile::Step::Rename ? EXDEV : 0;
+            });
+            const QString path = folder + "/d.txt";
+            QFile::remove(path);
+            if (replacing) writeAll(path, "old");
+            EXPECT_EQ(files::writeAtomically(path, "new"), "the disk is no longer connected");
+            files::AtomicFile::setFaultForTests({});
+            files::AtomicFile::setNamedAsideForTests(false);
+            EXPECT_EQ(QFile::exists(path) ? readAll(path) : QByteArray(), replacing ? "old" : "");
+        }
+    QFile::remove(folder + "/d.txt");
 
     // A file dropped before it was committed leaves the old one alone.
     writeAll(folder + "/b.txt", "old");

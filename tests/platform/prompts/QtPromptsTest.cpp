@@ -1,12 +1,17 @@
 // The programs' own file dialogs: where they start and how big they open.
 #include "platform/prompts/QtPrompts.h"
 
+#include "platform/files/DiskAnswer.h"
 #include "platform/vb/VbConstants.h"
 
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -202,6 +207,66 @@ TEST(QtPrompts, AFolderNotOnThisComputerOpensTheDialogInTheDocuments) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+// A folder on a network share whose server is gone: a look at it does not
+// come back. The dialog opens in the documents with the name proposed, after
+// a moment, instead of holding the program for good.
+TEST(QtPrompts, AFolderOnAShareThatDoesNotAnswerOpensTheDialogInTheDocuments) {
+    const QString documents =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath();
+    QDir().mkpath(documents);
+    const QString share = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-share-not-answering"));
+    ASSERT_TRUE(QDir().mkpath(share));
+    struct Server {
+        std::mutex mutex;
+        std::condition_variable back;
+        bool up = false;
+    };
+    const auto server = std::make_shared<Server>(); // shared with looks that outlive the test
+    struct Restore {
+        std::shared_ptr<Server> server;
+        QString share;
+        ~Restore() {
+            {
+                const std::lock_guard lock(server->mutex);
+                server->up = true;
+            }
+            server->back.notify_all();
+            files::setLookForTests({});
+            QDir(share).removeRecursively();
+        }
+    } restore{server, share};
+    files::setLookForTests([server, share](const QString& looked) {
+        if (!looked.startsWith(share)) return;
+        std::unique_lock lock(server->mutex);
+        server->back.wait(lock, [&server] { return server->up; });
+    });
+
+    QtPrompts prompts;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        QString folder, name;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save site data");
+        request.filter = QStringLiteral("Galern site files|*.GLN");
+        request.initDir = share + "/";
+        request.fileName = share + "/Site 3.GLN";
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE((save ? prompts.saveFile(request) : prompts.openFile(request)).has_value());
+        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_EQ(folder.toStdString(), documents.toStdString());
+        EXPECT_EQ(name.toStdString(), "Site 3.GLN");
+    }
 }
 
 // A name typed in the open dialog in other letter case than the file's, as
