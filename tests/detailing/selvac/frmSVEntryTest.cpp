@@ -198,6 +198,34 @@ TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
 }
 
+// A project without marks: New, Accept, Delete and Delete Hole are all off,
+// and their function keys do nothing, from another command button (where a
+// click on Copy leaves the focus) as from the window itself.
+TEST_F(frmSVEntryTest, TheFunctionKeyOfADisabledButtonRunsNothing) {
+    bars().Remove(1);
+    frmSVEntry& w = open();
+    const struct {
+        Qt::Key key;
+        int button;
+    } keys[] = {{Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F12, 7}};
+    for (const auto& k : keys)
+        ASSERT_FALSE(w.cmdArray[k.button]->isEnabled()) << k.button;
+    for (QWidget* from : {static_cast<QWidget*>(w.cmdArray[4]), static_cast<QWidget*>(&w)}) {
+        for (const auto& k : keys) {
+            from->setFocus();
+            settle();
+            QTest::keyClick(from, k.key);
+            settle();
+            failOnMessages();
+            clearPrompts();
+            EXPECT_FALSE(w.cmdArray[k.button]->isEnabled()) << k.button;
+        }
+    }
+    EXPECT_EQ(bars().Count(), 0);
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+}
+
 TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
     frmSVEntry& w = open();
     w.cboArray[1]->setFocus();
