@@ -226,6 +226,38 @@ TEST_F(frmSVEntryTest, TheFunctionKeyOfADisabledButtonRunsNothing) {
     EXPECT_FALSE(w.core().Buffer_Dirty());
 }
 
+// A cell being typed in, and a dialog of the File menu that refills the grid
+// behind it (Project Properties switching phases on) so that the cell's editor
+// is gone when the main window comes back: the window's own keys work at once,
+// not swallowed by its frame.
+TEST_F(frmSVEntryTest, BackFromADialogThatRefilledTheGridTheWindowsKeysWork) {
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfQty);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    onDialog<QDialog>([editor = QPointer<QWidget>(editor)](QDialog& d) {
+        // The desktop activates the dialog; the grid behind it is refilled.
+        QApplication::setActiveWindow(&d);
+        settle();
+        if (editor) editor->hide();
+        d.reject();
+    });
+    m_main->mnuFile_Click(14); // Project Properties
+    // The main window active again, as the desktop makes it when the dialog goes.
+    QApplication::setActiveWindow(m_main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    settle();
+    QWidget* inHand = QApplication::focusWidget();
+    ASSERT_NE(inHand, nullptr);
+    EXPECT_TRUE(w.isAncestorOf(inHand)) << inHand->metaObject()->className();
+    QTest::keyClick(inHand, Qt::Key_F7); // New
+    settle();
+    EXPECT_EQ(bars().Count(), 2);
+}
+
 TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
     frmSVEntry& w = open();
     w.cboArray[1]->setFocus();
