@@ -145,6 +145,21 @@ frmMdiFrame::frmMdiFrame(const QString& FileDescription, QWidget* parent)
         if (before) before->removeEventFilter(m_focusFollower);
         if (now && m_mdiArea->viewport()->isAncestorOf(now)) now->installEventFilter(m_focusFollower);
         scrollIntoView(now);
+        // The frame takes the focus back as its window becomes active again when
+        // the field that had it went meanwhile (a grid's editor, the grid refilled
+        // behind a dialog); there it swallowed every key, the window's F7 and Tab
+        // alike. What the window's own controls do about it (a grid entering
+        // itself again), queued by this same change, goes first.
+        if (auto* child = qobject_cast<QMdiSubWindow*>(now); child && child->mdiArea() == m_mdiArea) {
+            const QPointer<QMdiSubWindow> frame(child);
+            QMetaObject::invokeMethod(
+                this,
+                [this, frame] {
+                    QMetaObject::invokeMethod(
+                        this, [this, frame] { frameHandsOnFocus(frame); }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
     });
     setCentralWidget(m_mdiArea);
     new MenuBarGivesBackFocus(menuBar(), m_mdiArea);
@@ -233,6 +248,27 @@ void frmMdiFrame::childActivated(QMdiSubWindow* child) {
         field->setFocus(Qt::ActiveWindowFocusReason);
     else
         child->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmMdiFrame::frameHandsOnFocus(QMdiSubWindow* child) {
+    // An icon keeps the keys on its frame: it has no field to take them.
+    if (!child || child->isMinimized() || QApplication::focusWidget() != child) return;
+    QWidget* inside = child->widget();
+    if (!inside) return;
+    QWidget* field = inside->focusWidget();
+    if (field && field->isVisible() && field->isEnabled() && field->focusPolicy() != Qt::NoFocus) {
+        field->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    // The window's first field, as Tab would give it.
+    for (QWidget* next = inside->nextInFocusChain(); next && next != inside;
+         next = next->nextInFocusChain()) {
+        if (inside->isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void frmMdiFrame::deleteChildWindows() {

@@ -170,6 +170,9 @@ private:
     void childStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     // The child window just made active takes the keys when nothing has them.
     void childActivated(QMdiSubWindow* child);
+    // A child window's frame left with the keys while the window is not an icon
+    // hands them on to a field of the window.
+    void frameHandsOnFocus(QMdiSubWindow* child);
     // A command runs only while its menu is enabled (start-up disables them all).
     static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
 

@@ -232,12 +232,18 @@ void activate(QWidget* window, QWidget* mdiChild) {
     window->activateWindow();
 }
 
-bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
+namespace {
+// The button a function key stands for, when the window has one.
+QPushButton* buttonOfKey(int key, const QList<QPushButton*>& cmdArray) {
     static const QHash<int, int> buttons{
         {Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F11, 6}, {Qt::Key_F12, 7}};
     const auto b = buttons.constFind(key);
-    if (b == buttons.constEnd()) return true;
-    QPushButton* button = cmdArray.value(*b);
+    return b == buttons.constEnd() ? nullptr : cmdArray.value(*b);
+}
+} // namespace
+
+bool focusCommandForKey(int key, const QList<QPushButton*>& cmdArray) {
+    QPushButton* button = buttonOfKey(key, cmdArray);
     if (!button || !button->isEnabled() || !button->isVisible()) return true;
     button->setFocus(Qt::ShortcutFocusReason);
     // A grid whose row failed its check keeps the focus, and has said why.
@@ -354,6 +360,14 @@ EntryGridOwner::Controls gridControls(MSGrid* selGrid, QFrame* selFrame, MSGrid*
 }
 
 bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& cmdArray, bool fromControl) {
+    // The key stands for its button's access key, which a disabled or hidden
+    // button does not answer: its command is not run from wherever the focus
+    // is (another command button, the window itself), and the key goes no further.
+    if (const QPushButton* button = buttonOfKey(key->key(), cmdArray);
+        button && (!button->isEnabled() || !button->isVisibleTo(button->window()))) {
+        key->accept();
+        return true;
+    }
     if (fromControl && !focusCommandForKey(key->key(), cmdArray)) {
         // The key's command is not run: the grid refused to let go.
         key->accept();

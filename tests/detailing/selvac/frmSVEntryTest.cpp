@@ -200,6 +200,66 @@ TEST_F(frmSVEntryTest, ANewMarkTypedAndAcceptedWithF8IsInTheProject) {
     EXPECT_EQ(bars().Item(i).Datum_1t2(), 5000);
 }
 
+// A project without marks: New, Accept, Delete and Delete Hole are all off,
+// and their function keys do nothing, from another command button (where a
+// click on Copy leaves the focus) as from the window itself.
+TEST_F(frmSVEntryTest, TheFunctionKeyOfADisabledButtonRunsNothing) {
+    bars().Remove(1);
+    frmSVEntry& w = open();
+    const struct {
+        Qt::Key key;
+        int button;
+    } keys[] = {{Qt::Key_F7, 0}, {Qt::Key_F8, 1}, {Qt::Key_F9, 2}, {Qt::Key_F12, 7}};
+    for (const auto& k : keys)
+        ASSERT_FALSE(w.cmdArray[k.button]->isEnabled()) << k.button;
+    for (QWidget* from : {static_cast<QWidget*>(w.cmdArray[4]), static_cast<QWidget*>(&w)}) {
+        for (const auto& k : keys) {
+            from->setFocus();
+            settle();
+            QTest::keyClick(from, k.key);
+            settle();
+            failOnMessages();
+            clearPrompts();
+            EXPECT_FALSE(w.cmdArray[k.button]->isEnabled()) << k.button;
+        }
+    }
+    EXPECT_EQ(bars().Count(), 0);
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+}
+
+// A cell being typed in, and a dialog of the File menu that refills the grid
+// behind it (Project Properties switching phases on) so that the cell's editor
+// is gone when the main window comes back: the window's own keys work at once,
+// not swallowed by its frame.
+TEST_F(frmSVEntryTest, BackFromADialogThatRefilledTheGridTheWindowsKeysWork) {
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfQty);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    onDialog<QDialog>([editor = QPointer<QWidget>(editor)](QDialog& d) {
+        // The desktop activates the dialog; the grid behind it is refilled.
+        QApplication::setActiveWindow(&d);
+        settle();
+        if (editor) editor->hide();
+        d.reject();
+    });
+    m_main->mnuFile_Click(14); // Project Properties
+    // The main window active again, as the desktop makes it when the dialog goes.
+    QApplication::setActiveWindow(m_main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+    settle();
+    QWidget* inHand = QApplication::focusWidget();
+    ASSERT_NE(inHand, nullptr);
+    EXPECT_TRUE(w.isAncestorOf(inHand)) << inHand->metaObject()->className();
+    QTest::keyClick(inHand, Qt::Key_F7); // New
+    settle();
+    EXPECT_EQ(bars().Count(), 2);
+}
+
 TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
     frmSVEntry& w = open();
     w.cboArray[1]->setFocus();
