@@ -264,7 +264,12 @@ void EBEntry::InHouse_Get() {
     if (order) {
         qint16 angle = 0;
         try {
-            angle = Common().MakeNumeric(order->FlangeAngle(), 0).toInt16();
+            // A blank angle is 0; a text with no number in it is no angle at
+            // all, never 0 degrees.
+            const QString text = order->FlangeAngle().trimmed();
+            const vb::Variant number = Common().MakeNumeric(text, vb::Variant::null());
+            if (!text.isEmpty() && number.isNull()) throw vb::Error::typeMismatch();
+            if (!text.isEmpty()) angle = number.toInt16();
         } catch (const vb::Error&) {
             throw RecordSetError(
                 QStringLiteral(

@@ -290,6 +290,13 @@ TEST_F(frmEBEntryInHouseTest, ALineWithAnAngleNoBeamCanTakeOpensNoWindow) {
                 "The flange angle of this order line, \"40000\", is not a whole number of degrees.");
 }
 
+// An angle with no number in it is not read as 0 degrees: the beams would be
+// made flat.
+TEST_F(frmEBEntryInHouseTest, ALineWithAnAngleThatIsNoNumberOpensNoWindow) {
+    refusedLine("UPDATE order_lines SET flange_angle = 'abc' WHERE id = 3",
+                "The flange angle of this order line, \"abc\", is not a whole number of degrees.");
+}
+
 TEST_F(frmEBEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
     frmEBEntry* w = openLine();
     ASSERT_NE(w, nullptr);
