@@ -7,6 +7,7 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
+#include "framework/clsSaveFile.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -31,6 +32,14 @@ void leaveLine(OrderSelection& order, const QString& why) {
                         "]: " + why + "\r\rThe line is left as it is, and the next order line follows.",
                     vb::vbExclamation | vb::vbOKOnly, ApplicationTitle());
     goOn(order);
+}
+
+// The marks a line was read with are its project's content: they can be
+// printed before the user changes anything. A line without marks stays blank.
+void lineRead(const FamilyDescriptor& family) {
+    bool marks = false;
+    if (family.ReportMarks) family.ReportMarks([&](ReportMark&) { marks = true; });
+    if (clsSaveFile* store = SaveFileObject(); store && marks && store->Blank()) store->setBlank(false);
 }
 
 const FamilyDescriptor* familyOfLine(qint32 lineType) {
@@ -61,6 +70,8 @@ void OrderLine_Entry() {
     // handed back before are no part of this one (its reports list this
     // line's marks alone).
     SetNewProject();
+    // Nor do the changes made to them: the new line's project starts blank.
+    if (clsSaveFile* store = SaveFileObject()) store->setBlank(true);
     if (mdiMain* main = mdiMain::instance())
         main->setWindowTitle(ApplicationTitle() + " - Order Number [" + order->OrderNumber() +
                              "], Order Line [" + order->OrderLine() + "], Customer Purchase Order Number [" +
@@ -82,7 +93,10 @@ void OrderLine_Entry() {
         if (family->TraceOrderLine) ErrorLog().Output("Before: " + trace);
         const bool opened = family->OrderLine_Entry();
         if (family->TraceOrderLine) ErrorLog().Output("After: " + trace);
-        if (!opened) goOn(*order);
+        if (opened)
+            lineRead(*family);
+        else
+            goOn(*order);
         return;
     }
     switch (lineType) {

@@ -113,6 +113,15 @@ protected:
         return child ? child->close() : w.close();
     }
 
+    // File > Print, Print Preview and their toolbar buttons, as the user finds them.
+    bool printable() const {
+        const bool print = m_main->mnuFile[7]->isEnabled();
+        EXPECT_EQ(m_main->mnuFile[8]->isEnabled(), print);
+        EXPECT_EQ(m_main->tbrButton(5)->isEnabled(), print);
+        EXPECT_EQ(m_main->tbrButton(6)->isEnabled(), print);
+        return print;
+    }
+
     orderdb::Stored stored(int line, const char* family) {
         return orderdb::stored(m_database, line, QString::fromLatin1(family));
     }
@@ -179,5 +188,45 @@ TEST_F(InHouseOrderTrial, QuitHalfWayAndStartedAgainTheOrderIsWorkedToItsEnd) {
     EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));
     EXPECT_TRUE(stored(2, "Torvane").done);
     EXPECT_TRUE(stored(3, "EavesBeam").done);
+    failOnMessages();
+}
+
+// The order office prints a line's marks as the order gave them, before
+// changing any; what was changed on an earlier line does not make a line
+// without marks printable.
+namespace {
+// The print commands are offered: the program has its report details dialog.
+class InHouseOrderPrinting : public InHouseOrderTrial {
+protected:
+    void SetUp() override {
+        mdiMain::services().ShowReportDetails = [] { return false; };
+        InHouseOrderTrial::SetUp();
+    }
+    void TearDown() override {
+        InHouseOrderTrial::TearDown();
+        mdiMain::services().ShowReportDetails = nullptr;
+    }
+};
+} // namespace
+
+TEST_F(InHouseOrderPrinting, EachLinePrintsTheMarksItWasReadWith) {
+    runSql("DELETE FROM mark_values WHERE line_id = 3");
+    QPointer<frmSVEntry> selvac = frmSVEntry::instance();
+    ASSERT_TRUE(selvac);
+    EXPECT_TRUE(printable());
+    typeNote(*selvac, "Lift with care");
+    EXPECT_TRUE(printable());
+    ASSERT_TRUE(closeEntry(*selvac));
+
+    ASSERT_TRUE(waitUntil([&] { return frmSecEntry::instance() != nullptr; }));
+    EXPECT_EQ(TorvaneProject::torvanes(Project()).Count(), 2);
+    EXPECT_TRUE(printable());
+    ASSERT_TRUE(closeEntry(*frmSecEntry::instance()));
+
+    ASSERT_TRUE(waitUntil([&] { return frmEBEntry::instance() != nullptr; }));
+    EXPECT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 0);
+    EXPECT_FALSE(printable());
+    ASSERT_TRUE(closeEntry(*frmEBEntry::instance()));
+    EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));
     failOnMessages();
 }
