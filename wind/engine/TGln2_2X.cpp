@@ -88,6 +88,10 @@ bool TGln2_2X::setShFile(const QString& value) {
     return true;
 }
 
+QString TGln2_2X::orographyPath(const QString& name) const {
+    return besideSite(m_siteFolder, name);
+}
+
 bool TGln2_2X::setDGmode(bool value) {
     m_DGmode = value;
     return true;

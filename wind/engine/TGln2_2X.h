@@ -95,6 +95,9 @@ public:
     const WindSite& site() const { return m_site; }
     const WindOptions& options() const { return m_options; }
     const WindParameters& parameters() const { return m_parameters; }
+    // Where an orography file named in a site lies: a name without its folder
+    // is beside the site file the site was read from.
+    QString orographyPath(const QString& name) const;
     // Puts a whole site and its options in place; false, with nothing changed, when any
     // value is out of range or the orography file they need cannot be read.
     bool setSite(const WindSite& site, const WindOptions& options, QString* error = nullptr);
