@@ -896,9 +896,13 @@ TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
                   "length of 0 marks a cliff or escarpment");
         EXPECT_EQ(wizard.topography->directions->height(), heightBefore); // nothing moves
         wizard.next();
+        // Obstructions count in dense town only: the page does not promise them in suburbs.
+        EXPECT_EQ(wizard.currentPage()->subTitle(),
+                  "For each direction the average height and spacing of the buildings upwind (used in "
+                  "dense town terrain).");
         helpOf(wizard.obstructions->directions, line());
         EXPECT_EQ(line()->text(), "Data of each wind direction; the average height and spacing of the "
-                                  "buildings upwind, used in town terrain");
+                                  "buildings upwind, used in dense town terrain");
         wizard.reject();
     }
     SiteEditorDialog dialog(engine);
