@@ -3,6 +3,7 @@
 // and computes site wind speeds by EN 1991-1-4 in twelve directions (wind from 0, 30
 // ... 330 degrees) for the height H and diagonal A last set. It works in double and
 // hands its results out in single precision.
+#include "platform/files/FileIdentity.h"
 #include "wind/engine/IWindEngine.h"
 #include "wind/engine/IWindEngineUi.h"
 #include "wind/engine/OrographyTable.h"
@@ -130,6 +131,10 @@ private:
     IWindEngineUi* m_ui = nullptr;
     QString m_lastError;
     QString m_siteFolder; // where the last site was read from; relative orography files lie there
+    // The site file last read or written, as it was then.
+    QString m_sitePath;
+    std::optional<files::FileIdentity> m_siteFileIdentity;
+    void rememberSiteFile(const QString& path);
 
     bool m_DGmode = false;
     bool m_AutoSite = false;
