@@ -1,6 +1,7 @@
 #include "framework/ReportRegistry.h"
 
 #include "framework/clsRQCommonDialog.h"
+#include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintSample.h"
 #include "platform/vb/VbError.h"
@@ -62,6 +63,7 @@ void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonD
     if (control.Collate() == 0 && dialog.PrinterCollate()) {
         const int copies = dialog.Copies();
         control.setCopies(1);
+        const PrintBackend::OnePrint onePrint;
         int copy = 0;
         try {
             for (; copy < copies; ++copy)

@@ -251,7 +251,8 @@ bool AccEntryGrids::UndoRowEdit() {
         const QString shown = m_rq->Current_CellText();
         const int col = m_rq->CurrentCol();
         if (col >= 0 && size_t(col) < m_columns.size()) {
-            if (m_columns[size_t(col)].editor == GridCells::EditorKind::Text) m_c.txt->setText(shown);
+            // Put back as stored: a mark "b2" read from a file is another mark than B2.
+            if (m_columns[size_t(col)].editor == GridCells::EditorKind::Text) m_c.txt->setStoredText(shown);
             if (m_columns[size_t(col)].editor == GridCells::EditorKind::List) m_c.cbo->setText(shown);
         }
     });

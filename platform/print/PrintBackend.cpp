@@ -20,7 +20,24 @@ public:
 };
 
 PrintBackend* g_backend = nullptr;
+int g_onePrintDepth = 0;
+QSet<QString> g_notesGiven; // within the outermost OnePrint
 } // namespace
+
+PrintBackend::OnePrint::OnePrint() {
+    ++g_onePrintDepth;
+}
+
+PrintBackend::OnePrint::~OnePrint() {
+    if (--g_onePrintDepth == 0) g_notesGiven.clear();
+}
+
+bool PrintBackend::noteDue(const QString& key) {
+    if (g_onePrintDepth == 0) return true;
+    if (g_notesGiven.contains(key)) return false;
+    g_notesGiven.insert(key);
+    return true;
+}
 
 PrintBackend& PrintBackend::current() {
     static PdfOnlyBackend fallback;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 
 class PrintControl;
@@ -15,6 +16,20 @@ public:
     static PrintBackend& current();
     // Installs backend (not owned) and returns the previous one; nullptr restores the default.
     static PrintBackend* install(PrintBackend* backend);
+
+    // Several jobs sent as one print (its copies one at a time, to a printer
+    // that does not collate): a note given beside a job, as a stopped
+    // printer's, is given once for them all, not once a copy.
+    class OnePrint {
+    public:
+        OnePrint();
+        ~OnePrint();
+        OnePrint(const OnePrint&) = delete;
+        OnePrint& operator=(const OnePrint&) = delete;
+    };
+    // Whether the note named key is to be given now: always outside a
+    // OnePrint, the first time within one.
+    static bool noteDue(const QString& key);
 
     // The PDF path of the default: the control's output file, else one asked for.
     // False when the user cancelled the file dialog.

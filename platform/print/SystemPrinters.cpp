@@ -52,7 +52,8 @@ public:
                                 (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason));
         // The job is in the printer's queue, not on paper: the user is to know
         // why nothing comes out.
-        if (outcome == SystemPrintService::Outcome::Held)
+        if (outcome == SystemPrintService::Outcome::Held &&
+            PrintBackend::noteDue(QStringLiteral("stopped:") + control.Device()))
             Prompts::current().msgBox(QStringLiteral("The document was sent to the printer \"%1\", which is "
                                                      "stopped: it will print when the printer is started again.")
                                           .arg(control.Device()),

@@ -211,6 +211,18 @@ public:
                 return;
             }
         }
+        // A name in a folder that is not there (mistyped, or gone since the dialog
+        // opened): the folder is what is missing, not the file.
+        if (acceptMode() == AcceptOpen && files.size() == 1) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.exists() && !chosen.dir().exists()) {
+                QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                       QStringLiteral("\nThe folder does not exist.\nCheck the path and try "
+                                                      "again."),
+                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return;
+            }
+        }
         if (folderMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             // A folder's own name is left to the dialog, which opens it.

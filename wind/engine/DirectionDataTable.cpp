@@ -57,7 +57,7 @@ QString directionsHelp(const QList<DirectionDataTable::Column>& columns, bool wi
                                 "escarpment");
     else if (columns.contains(DirectionDataTable::ObstHeight))
         parts << QStringLiteral(
-            "the average height and spacing of the buildings upwind, used in town terrain");
+            "the average height and spacing of the buildings upwind, used in dense town terrain");
     if (withBands) parts << QStringLiteral("select a direction to edit its terrain bands");
     return parts.join(QStringLiteral("; "));
 }

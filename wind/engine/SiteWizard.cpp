@@ -65,9 +65,10 @@ SiteWizard::SiteWizard(TGln2_2X& engine, QWidget* parent)
                    }));
     setPage(ObstructionsPage,
             wizardPage(QStringLiteral("Obstructions"),
+                       // The displacement they give is taken in dense town only, not in suburbs.
                        QStringLiteral(
                            "For each direction the average height and spacing of the buildings upwind (used "
-                           "in town terrain)."),
+                           "in dense town terrain)."),
                        [&](QWidget* p, RQHelpLine* help) {
                            using C = DirectionDataTable;
                            return obstructions = new DirectionDataTable(

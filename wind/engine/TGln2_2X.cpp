@@ -88,6 +88,10 @@ bool TGln2_2X::setShFile(const QString& value) {
     return true;
 }
 
+QString TGln2_2X::orographyPath(const QString& name) const {
+    return besideSite(m_siteFolder, name);
+}
+
 bool TGln2_2X::setDGmode(bool value) {
     m_DGmode = value;
     return true;
@@ -186,13 +190,27 @@ bool TGln2_2X::LoadSite(const QString& path) {
     m_lastError.clear();
     const auto contents = WindSiteFile::read(path, &m_lastError);
     // The orography file's name is kept as the file gives it, so a save writes it back unchanged.
-    return contents &&
-           setSiteIn(QFileInfo(path).absolutePath(), contents->site, contents->options, &m_lastError);
+    if (!contents ||
+        !setSiteIn(QFileInfo(path).absolutePath(), contents->site, contents->options, &m_lastError))
+        return false;
+    rememberSiteFile(path);
+    return true;
 }
 
 bool TGln2_2X::SaveSite(const QString& path) {
     m_lastError.clear();
-    return WindSiteFile::save(path, m_site, m_options, &m_lastError);
+    // Saved again where it was read or written: a stick pulled out since leaves
+    // its mount folder behind, on the disk beneath.
+    const bool same = !m_sitePath.isEmpty() && QFileInfo(path).absoluteFilePath() == m_sitePath;
+    if (!WindSiteFile::save(path, m_site, m_options, &m_lastError, same ? m_siteFileIdentity : std::nullopt))
+        return false;
+    rememberSiteFile(path);
+    return true;
+}
+
+void TGln2_2X::rememberSiteFile(const QString& path) {
+    m_sitePath = QFileInfo(path).absoluteFilePath();
+    m_siteFileIdentity = files::identityOf(path);
 }
 
 bool TGln2_2X::SetDefaultSite() {

@@ -3,6 +3,7 @@
 // and computes site wind speeds by EN 1991-1-4 in twelve directions (wind from 0, 30
 // ... 330 degrees) for the height H and diagonal A last set. It works in double and
 // hands its results out in single precision.
+#include "platform/files/FileIdentity.h"
 #include "wind/engine/IWindEngine.h"
 #include "wind/engine/IWindEngineUi.h"
 #include "wind/engine/OrographyTable.h"
@@ -95,6 +96,9 @@ public:
     const WindSite& site() const { return m_site; }
     const WindOptions& options() const { return m_options; }
     const WindParameters& parameters() const { return m_parameters; }
+    // Where an orography file named in a site lies: a name without its folder
+    // is beside the site file the site was read from.
+    QString orographyPath(const QString& name) const;
     // Puts a whole site and its options in place; false, with nothing changed, when any
     // value is out of range or the orography file they need cannot be read.
     bool setSite(const WindSite& site, const WindOptions& options, QString* error = nullptr);
@@ -127,6 +131,10 @@ private:
     IWindEngineUi* m_ui = nullptr;
     QString m_lastError;
     QString m_siteFolder; // where the last site was read from; relative orography files lie there
+    // The site file last read or written, as it was then.
+    QString m_sitePath;
+    std::optional<files::FileIdentity> m_siteFileIdentity;
+    void rememberSiteFile(const QString& path);
 
     bool m_DGmode = false;
     bool m_AutoSite = false;

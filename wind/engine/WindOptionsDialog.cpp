@@ -159,14 +159,16 @@ void WindOptionsDialog::browseShFile() {
     FileDialogRequest request;
     request.title = QStringLiteral("Orography file");
     request.filter = QStringLiteral("Orography files (*.txt)|*.txt|All files (*.*)|*.*");
-    request.initDir = QFileInfo(m_site.ShFile).absolutePath();
+    // A name without its folder lies beside the site file, not in the folder the program runs in.
+    request.initDir = QFileInfo(m_engine.orographyPath(m_site.ShFile)).absolutePath();
     const auto path = Prompts::current().openFile(request);
     if (path) fileChosen(*path);
 }
 
 void WindOptionsDialog::topographyChosen(int mode) {
     // An external file is checked as it is chosen; without a good one the choice is refused.
-    if (mode == 1 && (m_site.ShFile.isEmpty() || !OrographyTable::load(m_site.ShFile))) {
+    if (mode == 1 &&
+        (m_site.ShFile.isEmpty() || !OrographyTable::load(m_engine.orographyPath(m_site.ShFile)))) {
         FileDialogRequest request;
         request.title = QStringLiteral("Orography file");
         request.filter = QStringLiteral("Orography files (*.txt)|*.txt|All files (*.*)|*.*");

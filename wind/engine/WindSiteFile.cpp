@@ -206,9 +206,11 @@ QByteArray WindSiteFile::toBytes(const WindSite& site, const WindOptions& option
     return ini.toBytes();
 }
 
-bool WindSiteFile::save(const QString& path, const WindSite& site, const WindOptions& options,
-                        QString* error) {
-    const QString reason = files::writeAtomically(path, toBytes(site, options));
-    if (!reason.isEmpty()) return refuse(error, reason);
+bool WindSiteFile::save(const QString& path, const WindSite& site, const WindOptions& options, QString* error,
+                        const std::optional<files::FileIdentity>& wasThere) {
+    files::AtomicFile file(path);
+    // Only for a file gone: one that is there was chosen to be replaced in the save dialog.
+    if (wasThere && !QFileInfo::exists(path)) file.replaceOnlyIf(*wasThere);
+    if (!file.write(toBytes(site, options)) || !file.commit()) return refuse(error, file.reason());
     return true;
 }

@@ -11,6 +11,7 @@
 //
 // Reading is all or nothing: a missing section or key, another format line, or any
 // value that is not a number or lies outside its range refuses the whole file.
+#include "platform/files/FileIdentity.h"
 #include "wind/engine/WindSite.h"
 
 #include <optional>
@@ -33,9 +34,12 @@ public:
 
     static QByteArray toBytes(const WindSite& site, const WindOptions& options);
     // Atomic save: false, with the reason in error, when the file could not be written;
-    // the old file then stays whole.
+    // the old file then stays whole. wasThere: the file as it was last read or written
+    // here; gone since, and its folder now on another disk, it is not written there:
+    // its disk (a stick, a share) is no longer connected, and the file would go onto
+    // the disk beneath the mount folder, hidden once the disk is back.
     static bool save(const QString& path, const WindSite& site, const WindOptions& options,
-                     QString* error = nullptr);
+                     QString* error = nullptr, const std::optional<files::FileIdentity>& wasThere = {});
 
     // A number as the file holds it: point decimal, the shortest text that reads back the same.
     static QString numberText(double value);

@@ -218,6 +218,37 @@ TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {
     EXPECT_EQ(g.TextMatrix(2, 0), "AC2");
 }
 
+// A mark read from a file in small letters ("b2") is another mark than B2:
+// Escape puts it back as stored, so the row is left with its mark unchanged.
+TEST_F(frmAccEntrySelected, EscapePutsBackASmallLetterMarkAsStored) {
+    add(AccessoryType::AngleCleats, "b2", 4);
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    int row = 0;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 0) == "b2") row = r;
+    ASSERT_GT(row, 0);
+    entrywindow::go(rq(w), row, 0);
+    entrywindow::typeInEditor("txtGrid_SelAccessories", QStringLiteral("AC9"));
+    // Back to the mark cell from the next one: its editor now holds the typed mark.
+    entrywindow::go(rq(w), row, 1);
+    entrywindow::go(rq(w), row, 0);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "txtGrid_SelAccessories");
+    ASSERT_EQ(qobject_cast<RQTextBox*>(editor)->Text(), "AC9");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(g.TextMatrix(row, 0), "b2");
+    EXPECT_EQ(qobject_cast<RQTextBox*>(editor)->Text(), "b2");
+    entrywindow::go(rq(w), 1, 1);
+    failOnMessages();
+    const qint32 b2 = list().IndexByMark(QStringLiteral("b2"), AccessoryType::AngleCleats);
+    ASSERT_GE(b2, 1);
+    EXPECT_EQ(list().Item(b2).mark(), "b2");
+    EXPECT_EQ(g.TextMatrix(row, 0), "b2");
+}
+
 TEST_F(frmAccEntrySelected, KeysTypedAtOnceAfterARefusedRowAreTheCells) {
     frmAccEntry& w = open();
     MSGrid& g = *w.grdArray[0];

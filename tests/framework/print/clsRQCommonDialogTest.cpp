@@ -373,6 +373,42 @@ TEST_F(PrinterSetupTest, ManualCollationPrintsTheRangeOncePerCopyOnAControlThatC
     PrintBackend::install(previous);
 }
 
+// Copies sent one at a time to a stopped printer that cannot collate: the
+// user is told once that it is stopped, not once a copy; a print after it is
+// told again.
+TEST_F(PrinterSetupTest, AStoppedPrinterIsToldOnceForCopiesSentOneAtATime) {
+    FakePrintService service(QStringLiteral("Plotter"));
+    service.outcome = SystemPrintService::Outcome::Held;
+    PrintBackend* previous = PrintBackend::install(&SystemPrinters::backend());
+    ScriptedPrompts prompts;
+    PrintControl control;
+    control.StartDoc();
+    control.NewPage();
+    control.EndDoc();
+    clsRQCommonDialog d;
+    d.setVSPrinter(&control);
+    d.setFlags(clsRQCommonDialog::PrintFlags);
+    PrintRequest r = answer("Plotter");
+    r.copies = 3;
+    r.collate = true;
+    prompts.answerPrint(r);
+    ASSERT_TRUE(d.ShowPrinter());
+    ASSERT_EQ(control.Collate(), 0);
+    const QString stopped = "The document was sent to the printer \"Plotter\", which is stopped: it will "
+                            "print when the printer is started again.";
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        prompts.clear();
+        service.jobs.clear();
+        ReportRegistry::printHeldDocument(control, d);
+        EXPECT_EQ(service.jobs.size(), 3);
+        const auto messages = prompts.messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, stopped);
+    }
+    PrintBackend::install(previous);
+}
+
 // Copies sent one at a time to a printer that cannot collate: one refused
 // after others were printed said the report could not be printed, and the
 // user printed again the copies already out. The message says how many are.

@@ -630,6 +630,25 @@ TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
     EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Job 12.5.hqn")).toStdString());
 }
 
+// A name typed in a folder that is not there ("not there/Job 12"): the open
+// dialog says the folder does not exist, where Qt's own box said the file was
+// not found, and stays open for another name.
+TEST(QtPrompts, TheOpenDialogSaysAMissingFolderIsMissing) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-missing-folder"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QtPrompts prompts;
+    FileDialogRequest request = projectRequest(false, folder);
+    Typed seen;
+    const auto chosen = typeIntoFileDialog(QStringLiteral("not there/Job 12"), seen,
+                                           [&] { return prompts.openFile(request); });
+    EXPECT_TRUE(seen.told.contains(QStringLiteral("The folder does not exist."))) << seen.told.toStdString();
+    EXPECT_TRUE(seen.told.contains(QStringLiteral("Job 12"))) << seen.told.toStdString();
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString()) << "the dialog stayed open where it was";
+    EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
+}
+
 // A name typed with a folder ("sub/Job") gets its extension in that folder; one
 // in a folder that is not there is refused, the dialog staying where it was.
 TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {

@@ -2,11 +2,13 @@
 // them, finite results for any height and diagonal, properties and events.
 #include "wind/engine/TGln2_2X.h"
 
+#include "platform/files/AtomicFile.h"
 #include "TestSupport.h"
 #include "WindSiteSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -32,6 +34,39 @@ WindSite siteWithBands(QList<windformulas::TerrainBand> bands) {
 }
 
 } // namespace
+
+// The stick a site was read from is pulled out, its mount folder left behind,
+// empty, on the disk beneath: the site is not saved there, where it would be
+// hidden under the stick once it is back, and the save says why. A site file
+// deleted from a disk still there is saved again, and so is one saved under
+// another name.
+TEST(WindEngine, ASiteWhoseStickIsPulledOutIsNotSavedOntoTheDiskBeneath) {
+    Engine engine;
+    const QString folder = testsupport::freshFolder("stick");
+    const QString path = folder + "/site.GLN";
+    ASSERT_TRUE(engine.setTitle(QStringLiteral("On the stick")));
+    ASSERT_TRUE(engine.SaveSite(path));
+    ASSERT_TRUE(engine.LoadSite(path));
+    struct Pulled {
+        Pulled() {
+            files::AtomicFile::setIdentityForTests([](files::FileIdentity& id) { id.device += 1; });
+        }
+        ~Pulled() { files::AtomicFile::setIdentityForTests({}); }
+    };
+    {
+        Pulled stick;
+        ASSERT_TRUE(QFile::remove(path)); // gone from sight with the stick
+        EXPECT_FALSE(engine.SaveSite(path));
+        EXPECT_EQ(engine.lastError(), "the disk is no longer connected");
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(engine.SaveSite(folder + "/elsewhere.GLN")) << "a name of its own is the user's choice";
+    }
+    ASSERT_TRUE(engine.SaveSite(path));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(engine.SaveSite(path)) << engine.lastError().toStdString();
+    EXPECT_TRUE(engine.LoadSite(path));
+    EXPECT_EQ(engine.Title(), "On the stick");
+}
 
 TEST(WindEngine, DefaultSiteIsTheSafeOne) {
     Engine engine;

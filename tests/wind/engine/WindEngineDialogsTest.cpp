@@ -746,6 +746,48 @@ TEST(WindOptionsDialog, AnOrographyFileIsCheckedWhenChosen) {
     EXPECT_EQ(engine.ShFile(), folder + "/good.txt");
 }
 
+// A site names its orography file without a folder: the file lies beside the
+// site file, where the engine reads it. Choosing "External data file" again
+// takes it from there without a question, and Browse opens in that folder,
+// wherever the program was started.
+TEST(WindOptionsDialog, AnOrographyFileNamedWithoutAFolderIsTheOneBesideTheSite) {
+    Engine engine;
+    const QString folder = testsupport::freshFolder("orography") + "/Job";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QByteArray good;
+    for (int b = 0; b < 360; b += 30)
+        good += QByteArray::number(b) + " 10 1.2\r\n";
+    testsupport::writeAll(folder + "/hills.txt", good);
+    WindSite site = engine.site();
+    site.ShFile = QStringLiteral("hills.txt");
+    WindOptions options = engine.options();
+    options.TopogMode = 0;
+    ASSERT_TRUE(WindSiteFile::save(folder + "/site.gsd", site, options));
+    ASSERT_TRUE(engine.LoadSite(folder + "/site.gsd")) << engine.lastError().toStdString();
+    ASSERT_NE(QDir::currentPath(), folder);
+
+    ScriptedPrompts prompts;
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    dialog.cboTopography->setCurrentIndex(1);
+    Q_EMIT dialog.cboTopography->activated(1);
+    EXPECT_TRUE(prompts.records().isEmpty()) << "the file beside the site is read, nothing asked";
+    EXPECT_EQ(dialog.cboTopography->currentIndex(), 1);
+    EXPECT_EQ(dialog.txtShFile->text(), "hills.txt");
+    ASSERT_TRUE(dialog.cmdBrowseShFile->isEnabled());
+
+    prompts.cancel();
+    QTest::mouseClick(dialog.cmdBrowseShFile, Qt::LeftButton);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, Kind::OpenFile);
+    EXPECT_EQ(prompts.records()[0].initDir, folder);
+
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(engine.TopogMode(), 1);
+    EXPECT_EQ(engine.ShFile(), "hills.txt") << "the site keeps the name as it gives it";
+}
+
 // The site file keeps the orography file's name in Windows-1252: a name it
 // could keep only with "?" in it (a folder named in Polish) is refused where
 // it is chosen, since the saved site would not open again.
@@ -854,9 +896,13 @@ TEST(WindEngineDialogs, AFieldsHelpShowsWhole) {
                   "length of 0 marks a cliff or escarpment");
         EXPECT_EQ(wizard.topography->directions->height(), heightBefore); // nothing moves
         wizard.next();
+        // Obstructions count in dense town only: the page does not promise them in suburbs.
+        EXPECT_EQ(wizard.currentPage()->subTitle(),
+                  "For each direction the average height and spacing of the buildings upwind (used in "
+                  "dense town terrain).");
         helpOf(wizard.obstructions->directions, line());
         EXPECT_EQ(line()->text(), "Data of each wind direction; the average height and spacing of the "
-                                  "buildings upwind, used in town terrain");
+                                  "buildings upwind, used in dense town terrain");
         wizard.reject();
     }
     SiteEditorDialog dialog(engine);
