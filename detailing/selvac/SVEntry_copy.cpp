@@ -149,7 +149,14 @@ bool SVEntry::CopyMark_OK(const QString& from, const QString& to, bool oppositeH
     setBuffer_SVSection(added.Clone());
     setLoadedAssembly(added.assembly());
     setBuffer_New(false);
-    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+    if (SelectedTabChosen()) {
+        // The grid goes to the copy's row: left on the source's, what is typed
+        // there would be checked and kept as the copy in hand.
+        const qint32 at = Buffer_ListIndex();
+        setSelSections_CurrentIndex(at);
+        Q_EMIT selGridRefresh();
+        Q_EMIT selGridGotoIndex(at);
+    }
     OpenProject::setDirty(true);
     return true;
 }

@@ -275,12 +275,19 @@ void SVEntry::RestraintsCellCommit(const QString& text, GridCells::Row& row) {
 SVEntry::RowCommit SVEntry::SelSections_RowCommit(qint32 index, bool dirty, bool skip, GridCells::Row& row,
                                                   bool& refill) {
     refill = false;
+    // The row's bar writes its assembly's quantity itself, before the update
+    // below can see a change; every row of that assembly shows the quantity,
+    // so the grid is refilled whenever it changed.
+    clsSelvacs& list = Buffer_Selvacs();
+    bool heldBefore = false, heldAfter = false;
+    const qint32 before = list.AssemblyQty(Buffer_Assembly(), heldBefore);
     // A row left for Delete is neither checked nor written: its edits stay
     // pending on the row, to be checked when it is left again.
     const RowCommit done = selRowCommit(index, dirty, skip, row);
     if (done != RowCommit::Written) return done;
     bool updated = false;
-    Buffer_Selvacs().UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);
-    refill = updated;
+    list.UpdateAssemblyQty(Buffer_Assembly(), Buffer_AssemblyQty(), updated);
+    const qint32 after = list.AssemblyQty(Buffer_Assembly(), heldAfter);
+    refill = updated || heldAfter != heldBefore || after != before;
     return done;
 }

@@ -6,11 +6,13 @@
 #include "../entry/EntryWindowFixture.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/entry/DatumTabStrip.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
 #include "detailing/selvac/clsSVHoles.h"
@@ -894,4 +896,90 @@ TEST_F(frmSVEntryTest, AKeyThatWrapsRoundTheSelectedGridShowsOnlyTheMarkItLandsO
     EXPECT_EQ(captions.join(" | "), "Selvac Entry - Mark [B30]");
     EXPECT_EQ(w.cboArray[1]->Text(), "B30");
     EXPECT_EQ(w.core().Buffer_Mark(), "B30");
+}
+
+// The assembly's quantity typed on one row of the Selected grid is the
+// quantity of every bar of that assembly: the other rows show it as soon as
+// the row is left, and a later edit of one of them keeps it.
+TEST_F(frmSVEntryTest, AnAssemblyQtyTypedOnOneRowShowsOnEveryRowOfTheAssemblyAndStays) {
+    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
+    bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
+    bool updated = false;
+    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    ASSERT_EQ(grid.TextMatrix(3, SVEntry::gfAssemblyQty), "3");
+
+    go(rq, 2, SVEntry::gfAssemblyQty);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+    go(rq, 3, SVEntry::gfMark);
+    settle();
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 5);
+    EXPECT_EQ(grid.TextMatrix(2, SVEntry::gfAssemblyQty), "5");
+    EXPECT_EQ(grid.TextMatrix(3, SVEntry::gfAssemblyQty), "5");
+
+    // Another cell of the third row changed and the row left: A1 keeps 5.
+    go(rq, 3, SVEntry::gfMark);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "B4"));
+    go(rq, 1, SVEntry::gfMark);
+    settle();
+    for (const auto& r : m_prompts.messages())
+        ADD_FAILURE() << "unexpected message: " << r.text.toStdString();
+    EXPECT_EQ(bars().Item(3).mark(), "B4");
+    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 5);
+    EXPECT_EQ(grid.TextMatrix(2, SVEntry::gfAssemblyQty), "5");
+    EXPECT_EQ(grid.TextMatrix(3, SVEntry::gfAssemblyQty), "5");
+}
+
+// A mark copied on the Selected tab is the mark in hand, and the grid stands
+// on its row: what is typed there is the copy's, and the source's row, gone
+// back to, is the source's again.
+TEST_F(frmSVEntryTest, AMarkCopiedOnTheSelectedTabIsTheRowInHand) {
+    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
+    bool updated = false;
+    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.core().ChosenTab(), SVEntry::tabSelected);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    go(rq, 2, SVEntry::gfDatum_1t2);
+    ASSERT_EQ(w.core().Buffer_Mark(), "B2");
+    const qint32 span = bars().Item(2).Datum_1t2();
+
+    onDialog<frmCopyMark>([](frmCopyMark& d) {
+        EXPECT_EQ(d.cboArray[0]->Text(), "B2");
+        entrywindow::typeInto(d.txtArray[0], "c9");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    failOnMessages();
+    ASSERT_EQ(bars().Count(), 3);
+    EXPECT_EQ(bars().Item(3).mark(), "C9");
+    EXPECT_EQ(bars().Item(3).assembly(), "A1");
+    EXPECT_EQ(grid.TextMatrix(3, SVEntry::gfMark), "C9");
+    EXPECT_EQ(grid.TextMatrix(3, SVEntry::gfAssemblyQty), "3");
+    EXPECT_EQ(w.core().Buffer_Mark(), "C9");
+    EXPECT_EQ(rq.CurrentRow(), 3);
+
+    const auto typeSpan = [&](int row, qint32 value) {
+        go(rq, row, SVEntry::gfDatum_1t2);
+        ASSERT_EQ(grid.TextMatrix(rq.CurrentRow(), SVEntry::gfMark), w.core().Buffer_Mark());
+        ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", QString::number(value)));
+        go(rq, 1, SVEntry::gfMark);
+        settle();
+        failOnMessages();
+    };
+    ASSERT_NO_FATAL_FAILURE(typeSpan(3, span + 500));
+    EXPECT_EQ(bars().Item(3).Datum_1t2(), span + 500);
+    EXPECT_EQ(bars().Item(2).Datum_1t2(), span);
+    ASSERT_NO_FATAL_FAILURE(typeSpan(2, span + 100));
+    EXPECT_EQ(bars().Item(2).Datum_1t2(), span + 100);
+    EXPECT_EQ(bars().Item(3).Datum_1t2(), span + 500);
 }
