@@ -256,6 +256,8 @@ Q_SIGNALS:
     void fieldStateChanged(int n);
     // The chosen type changed: the details panel is built for it.
     void typeChanged();
+    // The type changed on the Selected tab: the grid's current cell is now the new type's.
+    void selGridTypeShown();
     void markListChanged();
     void focusRequested(AccEntry::Control control, int fieldNo);
 

@@ -40,6 +40,7 @@ AccEntryGrids::AccEntryGrids(AccEntry& entry, const Controls& controls, QObject*
     connect(&entry, &EntryCore::selGridRefresh, this, &AccEntryGrids::sGrid_SelAccessories_Refresh);
     connect(&entry, &EntryCore::selGridFillRow, this, &AccEntryGrids::SelAccessoriesGrid_FillRow);
     connect(&entry, &EntryCore::selGridGotoIndex, this, &AccEntryGrids::GotoIndex);
+    connect(&entry, &AccEntry::selGridTypeShown, this, &AccEntryGrids::CurrentCellRenewed);
     // The quantity is typed only in an unphased project.
     connect(&entry, &EntryCore::enabledChanged, this, [this, &entry](int control) {
         if (control != AccEntry::enPhaseQtys || !m_rq) return;
@@ -148,6 +149,18 @@ void AccEntryGrids::GotoIndex(qint32 position) {
     const int row = GridRowOf(position);
     if (row < 1) return;
     m_rq->SetRowCol(row, std::max(m_rq->CurrentCol(), 0), std::nullopt, true);
+}
+
+void AccEntryGrids::CurrentCellRenewed() {
+    if (!m_rq) return;
+    // The new type's controller stands where the old one left the grid; coming
+    // back to that cell moves nothing, so it is entered now: its row's cells are
+    // switched for its accessory and the editor takes the new column's list.
+    int row = m_rq->CurrentRow(), col = m_rq->CurrentCol();
+    if (row < m_c.grid->FixedRows() || row >= m_c.grid->Rows() || col < 0 || col >= m_c.grid->Cols()) return;
+    if (m_core.PositionOf(keyOf(row)) < 1) return;
+    GridRow_GotFocus(m_c.grid, nullptr, row, col);
+    GridCell_GotFocus(m_c.grid, nullptr, row, col);
 }
 
 void AccEntryGrids::EnterNewRow(qint32 position) {

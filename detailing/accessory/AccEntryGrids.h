@@ -51,6 +51,8 @@ public:
     // The controller moved to the accessory's row (announced, so its cells
     // are switched for it), in the column it stood in.
     void GotoIndex(qint32 position);
+    // The cell the grid stands on, entered again for the type now shown.
+    void CurrentCellRenewed();
     // Escape in an editor: the current row's edits dropped, its cells and the
     // details showing its accessory as stored. False when the row has none.
     bool UndoRowEdit();

@@ -96,6 +96,7 @@ void AccEntry::cboType_Click(AccessoryType chosen) {
     }
     panelShow();
     if (DetailsTabChosen()) setEnabled(enDelete, m_selIndex > 0);
+    if (SelectedTabChosen()) Q_EMIT selGridTypeShown();
 }
 
 void AccEntry::cboMark_Change() {

@@ -413,3 +413,33 @@ TEST_F(frmAccEntrySelected, ADoubleClickOnNewAddsOneRow) {
     EXPECT_EQ(g.Rows(), 4) << "the heading and three rows";
     failOnMessages();
 }
+
+// The cell the grid stands on when the type changes is the new type's cell:
+// its editor offers that column's list and shows the cell's text, and a
+// choice made there is written.
+TEST_F(frmAccEntrySelected, AfterATypeChangeTheCurrentCellsEditorIsTheNewTypes) {
+    clsAccessory& cleat = add(AccessoryType::EavesBeamCleats, "E1", 4);
+    cleat.setField_Integer(0, 150);
+    frmAccEntry& w = open();
+    MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 1, 4);
+    w.cboArray[0]->setText(QStringLiteral("Eaves Beam Cleats"));
+    settle();
+    ASSERT_EQ(g.TextMatrix(1, 4), "Bolt On");
+    entrywindow::go(rq(w), 1, 4);
+    auto* editor = qobject_cast<RQComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QStringList items;
+    for (int i = 0; i < editor->count(); ++i)
+        items << editor->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Weld On", "Bolt On"})) << "not the angle cleat's depths";
+    EXPECT_EQ(editor->Text(), "Bolt On");
+    entrywindow::typeInEditor("cboGrid_SelAccessories", QStringLiteral("Weld On"));
+    entrywindow::go(rq(w), 1, 1);
+    EXPECT_EQ(g.TextMatrix(1, 4), "Weld On");
+    EXPECT_EQ(g.TextMatrix(1, 5), "Uncoated");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(cleat.StringField(0), "Weld On");
+}
