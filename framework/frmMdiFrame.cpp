@@ -251,8 +251,12 @@ void frmMdiFrame::childActivated(QMdiSubWindow* child) {
 }
 
 void frmMdiFrame::frameHandsOnFocus(QMdiSubWindow* child) {
-    // An icon keeps the keys on its frame: it has no field to take them.
-    if (!child || child->isMinimized() || QApplication::focusWidget() != child) return;
+    // An icon keeps the keys on its frame: it has no field to take them. So
+    // does a frame being moved or sized from its system menu, whose arrow keys
+    // it takes till Enter or Esc; it holds the mouse meanwhile.
+    if (!child || child->isMinimized() || QApplication::focusWidget() != child ||
+        QWidget::mouseGrabber() == child)
+        return;
     QWidget* inside = child->widget();
     if (!inside) return;
     QWidget* field = inside->focusWidget();

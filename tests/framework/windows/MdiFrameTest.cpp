@@ -570,3 +570,62 @@ TEST(frmMdiFrame, AnIconChosenFromTheWindowMenuComesBackWithTheKeys) {
         EXPECT_EQ(fields[0]->text(), "");
     }
 }
+
+// Move and Size from a child window's system menu are done with the arrow keys
+// on the window's frame, and Enter ends them: the keys stay with the frame till
+// then, and go back to the window's field after.
+TEST(frmMdiFrame, MoveAndSizeFromTheSystemMenuTakeTheArrowKeys) {
+    PlanFrame frame;
+    const auto [children, fields] = showFieldWindows(frame, {"one", "two"});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QMdiSubWindow* child = children[1];
+    frame.mdiArea()->setActiveSubWindow(child);
+    QApplication::processEvents();
+    ASSERT_TRUE(fields[1]->hasFocus());
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    };
+    const auto command = [&](const QString& name) {
+        for (QAction* a : child->systemMenu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    for (const char* name : {"Move", "Size"}) {
+        SCOPED_TRACE(name);
+        QAction* action = command(QLatin1String(name));
+        ASSERT_NE(action, nullptr);
+        const QRect before = child->geometry();
+        action->trigger();
+        settle();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            settle();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        if (QLatin1String(name) == QLatin1String("Move")) {
+            EXPECT_GT(child->x(), before.x());
+            EXPECT_EQ(child->width(), before.width());
+        } else {
+            EXPECT_EQ(child->x(), before.x());
+            EXPECT_GT(child->width(), before.width());
+        }
+        EXPECT_TRUE(fields[1]->text().isEmpty());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        // Done, the keys are the field's again.
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QStringLiteral("x"));
+        EXPECT_EQ(fields[1]->text(), "x");
+        fields[1]->clear();
+    }
+    // Esc ends it as well.
+    command(QStringLiteral("Move"))->trigger();
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QStringLiteral("y"));
+    EXPECT_EQ(fields[1]->text(), "y");
+}
