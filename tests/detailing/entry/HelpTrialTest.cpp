@@ -20,7 +20,13 @@
 #include "TrialSteps.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QHelpEngine>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,6 +154,57 @@ TEST_F(DetailingHelpTrial, F1OpensThePageOfTheWindowInHand) {
         // The Contents item keeps F1 as its shortcut without taking the key.
         EXPECT_EQ(m_main->mnuHelp[0]->shortcut(), QKeySequence(Qt::Key_F1));
         help()->hide();
+        m_main->mdiArea()->closeActiveSubWindow();
+        settle();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+// Each caption an entry window's page sets in bold is one the window shows:
+// a label, a button, a tab or an item of one of its lists.
+TEST_F(DetailingHelpTrial, TheEntryPagesNameTheCaptionsTheirWindowsShow) {
+    const auto plain = [](QString t) {
+        t.remove(QLatin1Char('&'));
+        t = t.simplified();
+        if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t;
+    };
+    const QList<std::pair<int, QString>> entries = {
+        {0, "torvane.html"}, {1, "selvac.html"}, {2, "eavesbeam.html"}, {3, "accessory.html"}};
+    for (const auto& [view, page] : entries) {
+        SCOPED_TRACE(page.toStdString());
+        m_main->mnuView_Click(view);
+        settle();
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        QWidget* window = child->widget();
+        ASSERT_NE(window, nullptr);
+        QStringList shown;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            shown << plain(label->text());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            shown << plain(button->text());
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                shown << plain(tabs->tabText(i));
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            for (int i = 0; i < list->count(); ++i)
+                shown << plain(list->itemText(i));
+        HelpWindow* pages = HelpWindow::of(Haldor().PathToHelp());
+        ASSERT_NE(pages, nullptr);
+        const QString html = QString::fromUtf8(pages->helpEngine()->fileData(
+            pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page))));
+        int named = 0;
+        for (const QRegularExpressionMatch& m : QRegularExpression("<b>([^<]*)</b>").globalMatch(html)) {
+            QTextDocument text;
+            text.setHtml(m.captured(1));
+            const QString term = text.toPlainText().simplified();
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const QString& c) { return c.startsWith(term, Qt::CaseInsensitive); }))
+                << "no caption " << term.toStdString();
+            ++named;
+        }
+        EXPECT_GT(named, 4);
         m_main->mdiArea()->closeActiveSubWindow();
         settle();
     }
