@@ -4,6 +4,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/dialogs/frmProjProp.h"
+#include "detailing/entry/EntryForm.h"
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -13,6 +14,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -205,6 +207,37 @@ TEST_F(DetailingHelpTrial, TheEntryPagesNameTheCaptionsTheirWindowsShow) {
             ++named;
         }
         EXPECT_GT(named, 4);
+        m_main->mdiArea()->closeActiveSubWindow();
+        settle();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+// The notes of a mark are the order line's: a project's entry window has none,
+// and each entry page says where they are.
+TEST_F(DetailingHelpTrial, TheEntryPagesSayTheNotesAreTheOrderLinesOnly) {
+    const QList<std::pair<int, QString>> entries = {
+        {0, "torvane.html"}, {1, "selvac.html"}, {2, "eavesbeam.html"}, {3, "accessory.html"}};
+    for (const auto& [view, page] : entries) {
+        SCOPED_TRACE(page.toStdString());
+        m_main->mnuView_Click(view);
+        settle();
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        auto* window = dynamic_cast<EntryForm*>(child->widget());
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->lblNotes->isVisible());
+        EXPECT_FALSE(window->txtNotes_2->isVisible());
+        HelpWindow* pages = HelpWindow::of(Haldor().PathToHelp());
+        ASSERT_NE(pages, nullptr);
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(
+            pages->helpEngine()->fileData(pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page)))));
+        const QString text = document.toPlainText().simplified();
+        const qsizetype notes = text.indexOf(QLatin1String("Notes"));
+        ASSERT_GE(notes, 0);
+        EXPECT_TRUE(text.mid(notes).section(QLatin1Char('.'), 0, 0).contains(QLatin1String("in-house order lines")))
+            << text.mid(notes, 120).toStdString();
         m_main->mdiArea()->closeActiveSubWindow();
         settle();
     }
