@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QHelpEngine>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -91,6 +92,8 @@ protected:
         for (QComboBox* list : window->findChildren<QComboBox*>())
             for (int i = 0; i < list->count(); ++i)
                 texts << plain(list->itemText(i));
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+            texts << plain(frame->title());
         return texts;
     }
     static void type(QWidget* field, const QString& text) {
@@ -269,4 +272,35 @@ TEST_F(DesignHelpTrial, TheColumnTopPageGivesTheBoltRowsSelectTakes) {
         EXPECT_TRUE(rowsRefused(most + 1));
     }
     EXPECT_EQ(lines, 2) << page.toStdString();
+}
+
+// Each caption a design page sets in bold is one its windows show.
+TEST_F(DesignHelpTrial, TheDesignPagesNameTheCaptionsOfTheirWindows) {
+    mdiMain& w = load();
+    w.show();
+    const QList<std::pair<QString, QList<QAction*>>> pages = {
+        {"mezz.html", {w.mnuDesign[0]}},
+        {"rail.html", {w.mnuDesign[1]}},
+        {"column.html", {w.mnuDesign[2], w.mnuConnections[2], w.mnuConnections[3]}},
+        {"colbase.html", {w.mnuConnections[2], w.mnuDesign[2]}},
+        {"coltop.html", {w.mnuConnections[3], w.mnuDesign[2]}}};
+    for (const auto& [page, items] : pages) {
+        SCOPED_TRACE(page.toStdString());
+        QStringList shown;
+        for (QAction* item : items) {
+            item->trigger();
+            frmDesignForm* form = w.ActiveDesignForm();
+            ASSERT_NE(form, nullptr);
+            shown << captions(form);
+            QTest::mouseClick(form->cmdCancel, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QStringList terms = boldTerms(page);
+        EXPECT_GT(terms.size(), 3);
+        for (const QString& term : terms)
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const QString& c) { return c.startsWith(term, Qt::CaseInsensitive); }))
+                << "no caption " << term.toStdString();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
 }
