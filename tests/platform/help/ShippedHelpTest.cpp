@@ -178,6 +178,9 @@ TEST_F(ShippedHelpTest, TheIndexFindsEachWindowByItsTitle) {
         {"Galern2_2", "Edit height above ground", "23"},
         {"Galern2_2", "Select reports", "28"},
         {"Galern2_2", "Enter heights and diagonals", "56"},
+        {"Galern2_2", "Select square", "28"},
+        {"Galern2_2", "Select site location to nearest 100m", "28"},
+        {"Galern2_2", "Galern Roughness analysis", "32"},
         {"CorvellCp2", "CorvellCp2 Application", "TForm1"},
     };
     for (const Titled& w : windows) {
