@@ -7,6 +7,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
+#include "framework/frmDisclaimer.h"
 #include "LayoutChecks.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/catalogue/Sections.h"
@@ -18,6 +19,8 @@
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QPushButton>
 
 using namespace dialogtest;
@@ -848,4 +851,29 @@ TEST_F(ProjProp, ADoubleClickOnNewOrDeleteAddsOrDeletesOnePhase) {
     doubleClick(dlg->cmdPhaseDelete);
     EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"A", "C"}));
     EXPECT_TRUE(prompts->messages().isEmpty());
+}
+
+// The box that keeps the New Project window from opening at each start is on
+// that window, and the pages say so: the disclaimer, shown at each start too,
+// has no such box.
+TEST_F(ProjProp, ThePagesPutTheStartupBoxOnTheNewProjectWindow) {
+    const auto page = [](const char* name) {
+        QFile file(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/help/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    open(true);
+    ASSERT_TRUE(dlg->chkShowAtStart->isVisible());
+    const QString box = dlg->chkShowAtStart->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(page("project.html").contains("<b>" + box + "</b>"));
+    frmDisclaimer disclaimer;
+    disclaimer.show();
+    QStringList captions;
+    for (QAbstractButton* button : disclaimer.findChildren<QAbstractButton*>())
+        captions << button->text().remove(QLatin1Char('&'));
+    EXPECT_FALSE(captions.contains(box));
+    const QString about = page("about.html");
+    ASSERT_FALSE(about.isEmpty());
+    EXPECT_FALSE(about.contains(box)) << "the disclaimer has no such box";
+    for (const QString& caption : captions)
+        EXPECT_TRUE(about.contains("<b>" + caption + "</b>")) << caption.toStdString();
 }

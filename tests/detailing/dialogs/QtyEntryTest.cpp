@@ -13,7 +13,10 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 using namespace dialogtest;
 
@@ -243,6 +246,44 @@ TEST_F(QtyEntry, ATotalAboveTheLimitIsRefused) {
     click(accept());
     EXPECT_TRUE(window.accepted);
     EXPECT_EQ(window.rows.Qty(), 32767);
+}
+
+// The window's help page names its buttons and quotes the refusal as the window shows it.
+TEST_F(QtyEntry, ItsHelpPageNamesItsButtonsAndQuotesTheRefusal) {
+    QFile file(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/help/phaseqty.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QTextDocument document;
+    document.setHtml(html);
+    const QString page = document.toPlainText().simplified();
+    markOf({"A", "B", "C", "D"}, {9999, 9999, 9999, 0});
+    open();
+    QStringList buttons;
+    for (QPushButton* button : dlg->cmdArray)
+        buttons << button->text().remove(QLatin1Char('&'));
+    int named = 0;
+    for (const QRegularExpressionMatch& m : QRegularExpression("<b>([^<]*)</b>").globalMatch(html)) {
+        if (m.captured(1) == "Phase Qtys..." || m.captured(1) == "Analyse Quantity by Phase") continue;
+        EXPECT_TRUE(buttons.contains(m.captured(1))) << m.captured(1).toStdString();
+        ++named;
+    }
+    EXPECT_EQ(named, buttons.size());
+    EXPECT_TRUE(html.contains("<b>Phase Qtys...</b>"));
+    EXPECT_TRUE(html.contains("<b>" + dlg->windowTitle() + "</b>"));
+
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    typeOver("2771");
+    click(accept());
+    ASSERT_EQ(prompts->messages().size(), 1);
+    const QString text = prompts->messages().first().text;
+    for (QString line : text.split(QLatin1Char('\r'))) {
+        if (line.startsWith("- ")) line = line.mid(2);
+        EXPECT_TRUE(page.contains('"' + line + '"')) << line.toStdString() << "\n" << page.toStdString();
+    }
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(page.contains("the window stays open"));
 }
 
 TEST_F(QtyEntry, CancelAndEscLeaveTheMarkAsItWas) {

@@ -4,6 +4,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/dialogs/frmProjProp.h"
+#include "detailing/entry/EntryForm.h"
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -13,6 +14,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
 #include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2Label.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -20,7 +22,13 @@
 #include "TrialSteps.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QHelpEngine>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,6 +156,88 @@ TEST_F(DetailingHelpTrial, F1OpensThePageOfTheWindowInHand) {
         // The Contents item keeps F1 as its shortcut without taking the key.
         EXPECT_EQ(m_main->mnuHelp[0]->shortcut(), QKeySequence(Qt::Key_F1));
         help()->hide();
+        m_main->mdiArea()->closeActiveSubWindow();
+        settle();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+// Each caption an entry window's page sets in bold is one the window shows:
+// a label, a button, a tab or an item of one of its lists.
+TEST_F(DetailingHelpTrial, TheEntryPagesNameTheCaptionsTheirWindowsShow) {
+    const auto plain = [](QString t) {
+        t.remove(QLatin1Char('&'));
+        t = t.simplified();
+        if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t;
+    };
+    const QList<std::pair<int, QString>> entries = {
+        {0, "torvane.html"}, {1, "selvac.html"}, {2, "eavesbeam.html"}, {3, "accessory.html"}};
+    for (const auto& [view, page] : entries) {
+        SCOPED_TRACE(page.toStdString());
+        m_main->mnuView_Click(view);
+        settle();
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        QWidget* window = child->widget();
+        ASSERT_NE(window, nullptr);
+        QStringList shown;
+        for (QLabel* label : window->findChildren<QLabel*>())
+            shown << plain(label->text());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            shown << plain(button->text());
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                shown << plain(tabs->tabText(i));
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            for (int i = 0; i < list->count(); ++i)
+                shown << plain(list->itemText(i));
+        HelpWindow* pages = HelpWindow::of(Haldor().PathToHelp());
+        ASSERT_NE(pages, nullptr);
+        const QString html = QString::fromUtf8(pages->helpEngine()->fileData(
+            pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page))));
+        int named = 0;
+        for (const QRegularExpressionMatch& m : QRegularExpression("<b>([^<]*)</b>").globalMatch(html)) {
+            QTextDocument text;
+            text.setHtml(m.captured(1));
+            const QString term = text.toPlainText().simplified();
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const QString& c) { return c.startsWith(term, Qt::CaseInsensitive); }))
+                << "no caption " << term.toStdString();
+            ++named;
+        }
+        EXPECT_GT(named, 4);
+        m_main->mdiArea()->closeActiveSubWindow();
+        settle();
+    }
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
+// The notes of a mark are the order line's: a project's entry window has none,
+// and each entry page says where they are.
+TEST_F(DetailingHelpTrial, TheEntryPagesSayTheNotesAreTheOrderLinesOnly) {
+    const QList<std::pair<int, QString>> entries = {
+        {0, "torvane.html"}, {1, "selvac.html"}, {2, "eavesbeam.html"}, {3, "accessory.html"}};
+    for (const auto& [view, page] : entries) {
+        SCOPED_TRACE(page.toStdString());
+        m_main->mnuView_Click(view);
+        settle();
+        QMdiSubWindow* child = m_main->mdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        auto* window = dynamic_cast<EntryForm*>(child->widget());
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->lblNotes->isVisible());
+        EXPECT_FALSE(window->txtNotes_2->isVisible());
+        HelpWindow* pages = HelpWindow::of(Haldor().PathToHelp());
+        ASSERT_NE(pages, nullptr);
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(
+            pages->helpEngine()->fileData(pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page)))));
+        const QString text = document.toPlainText().simplified();
+        const qsizetype notes = text.indexOf(QLatin1String("Notes"));
+        ASSERT_GE(notes, 0);
+        EXPECT_TRUE(text.mid(notes).section(QLatin1Char('.'), 0, 0).contains(QLatin1String("in-house order lines")))
+            << text.mid(notes, 120).toStdString();
         m_main->mdiArea()->closeActiveSubWindow();
         settle();
     }

@@ -57,6 +57,7 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/help/module/HelpWindow.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/print/PrintControl.h"
@@ -72,6 +73,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEngine>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1963,4 +1967,61 @@ TEST_F(EntryWindowsTrial, BackByCtrlTabTheHoleGridTakesTheKeysAgain) {
     }
     torvane.forget();
     noMessages("Ctrl+Tab");
+}
+
+// What the keys page says F9 does is what it does on each tab: on Details it
+// asks with the question the page quotes; on Selected the row goes at once.
+TEST_F(EntryWindowsTrial, TheKeysPageSaysWhatF9DoesOnEachTab) {
+    HelpWindow* help =
+        HelpWindow::of(help::collectionBeside(QCoreApplication::applicationDirPath(), QStringLiteral("Detailing")));
+    ASSERT_NE(help, nullptr);
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(
+        help->helpEngine()->fileData(help->topicUrl(QStringLiteral("contents")).resolved(QUrl("entrykeys.html")))));
+    const QString page = document.toPlainText();
+    const QRegularExpressionMatch row =
+        QRegularExpression(QStringLiteral("\\nF9\\s+(.*?)\\nF11"), QRegularExpression::DotMatchesEverythingOption)
+            .match(page);
+    ASSERT_TRUE(row.hasMatch()) << page.toStdString();
+    const QString f9 = row.captured(1).simplified();
+    const QString onSelected = f9.section(QStringLiteral("on Selected"), 1);
+    ASSERT_FALSE(onSelected.isEmpty()) << "the page tells the tabs apart: " << f9.toStdString();
+    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"(\\w+ \\w+) \\.\\.\\.\\?\"")).match(f9);
+    ASSERT_TRUE(quoted.hasMatch()) << f9.toStdString();
+    HelpWindow::closeAll();
+
+    const EntryWindowUnderTrial t = windows().front();
+    EntryForm* w = t.open();
+    ASSERT_NE(w, nullptr);
+    for (const QString& mark : {QStringLiteral("S1"), QStringLiteral("S2")}) {
+        t.enter(*w, mark);
+        accept(w->cboArray[1]);
+    }
+    ASSERT_EQ(t.marks(), (QStringList{"S1", "S2"}));
+    // Details: the question the page quotes, No the default.
+    t.forget();
+    chooseFromList(w->cboArray[1], QStringLiteral("S2"));
+    ASSERT_EQ(w->cboArray[1]->Text(), "S2");
+    m_prompts.answer(vb::vbNo);
+    QTest::keyClick(w->cboArray[1], Qt::Key_F9);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text, quoted.captured(1) + " S2?");
+    EXPECT_TRUE(f9.section(QStringLiteral("on Selected"), 0, 0).contains(QLatin1String("No is the default")));
+    EXPECT_EQ(t.marks(), (QStringList{"S1", "S2"}));
+    m_prompts.clear();
+    // Selected: the row in hand goes, nothing asked.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    MSGrid* grid = w->grdArray[0];
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    settle();
+    noMessages("F9 on Selected");
+    EXPECT_EQ(t.marks(), (QStringList{"S2"}));
+    EXPECT_TRUE(onSelected.contains(QLatin1String("without asking"))) << f9.toStdString();
+    t.forget();
+    w->parentWidget()->close();
+    settle();
 }

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHelpEngine>
+#include <QHelpLink>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -133,4 +135,61 @@ TEST_F(ShippedHelpTest, TheWindowOfThePressureProgramHasItsPage) {
     const QSet<QString> found = windows({QStringLiteral("pressure")});
     EXPECT_TRUE(found.contains(QStringLiteral("TForm1")));
     expectPages(QStringLiteral("CorvellCp2"), found);
+}
+
+// A user looks a window up in the index by the words on its title bar: each
+// title is a keyword of the collection, leading to the page F1 opens there.
+TEST_F(ShippedHelpTest, TheIndexFindsEachWindowByItsTitle) {
+    ScriptedPrompts prompts;
+    struct Titled {
+        const char* program;
+        const char* title;
+        const char* topic;
+    };
+    const Titled windows[] = {
+        {"Detailing", "Detailing Software", "mdiMain"},
+        {"Detailing", "New Project", "frmProjProp"},
+        {"Detailing", "Project Properties", "frmProjProp"},
+        {"Detailing", "Client Details", "frmClient"},
+        {"Detailing", "Job Details", "frmJobDetails"},
+        {"Detailing", "Selvac Entry", "frmSVEntry"},
+        {"Detailing", "Torvane Entry", "frmSecEntry"},
+        {"Detailing", "Eaves Beam Entry", "frmEBEntry"},
+        {"Detailing", "Accessory Entry", "frmAccEntry"},
+        {"Detailing", "Crimpend & Notch Entry", "frmCEEntry"},
+        {"Detailing", "Copy to New Mark", "frmCopyMark"},
+        {"Detailing", "Analyse Quantity by Phase", "frmQtyEntry"},
+        {"Detailing", "Report Details", "frmReport"},
+        {"Detailing", "Print Preview", "frmPreview"},
+        {"Detailing", "Import Error Log", "OutputTextForm"},
+        {"SVDesign", "Selvac Design Software", "mdiMain"},
+        {"SVDesign", "Mezzanine Floor Beam Design", "frmMezzInp"},
+        {"SVDesign", "Siderail Design", "frmRailInp"},
+        {"SVDesign", "Column Design", "frmColmInp"},
+        {"SVDesign", "Mezzanine Floor Beam Connection Design", "frmConninms"},
+        {"SVDesign", "Siderail Connection Design", "frmConninms"},
+        {"SVDesign", "Column Base Connection Design", "frmConninpc"},
+        {"SVDesign", "Column Top Connection Design", "frmColmTop"},
+        {"SVDesign", "Select Another Section", "frmSelAnotherSect"},
+        {"SVDesign", "Print Preview", "frmPreview"},
+        {"SVDesign", "Client Details", "frmClient"},
+        {"SVDesign", "Job Details", "frmJobDetails"},
+        {"Galern2_2", "Galern2_2", "10"},
+        {"Galern2_2", "Edit height above ground", "23"},
+        {"Galern2_2", "Select reports", "28"},
+        {"Galern2_2", "Enter heights and diagonals", "56"},
+        {"Galern2_2", "Select square", "28"},
+        {"Galern2_2", "Select site location to nearest 100m", "28"},
+        {"Galern2_2", "Galern Roughness analysis", "32"},
+        {"CorvellCp2", "CorvellCp2 Application", "TForm1"},
+    };
+    for (const Titled& w : windows) {
+        SCOPED_TRACE(std::string(w.program) + ": " + w.title);
+        HelpWindow* help = HelpWindow::of(
+            help::collectionBeside(QCoreApplication::applicationDirPath(), QString::fromLatin1(w.program)));
+        ASSERT_NE(help, nullptr);
+        const QList<QHelpLink> found = help->helpEngine()->documentsForKeyword(QString::fromLatin1(w.title));
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found.first().url.fileName(), help->topicUrl(QString::fromLatin1(w.topic)).fileName());
+    }
 }

@@ -11,6 +11,9 @@
 #include "wind/app/THaEditF.h"
 #include "wind/app/tRichEditEx.h"
 #include "wind/maplib/MapLibHelp.h"
+#include "wind/maplib/TCategF.h"
+#include "wind/maplib/TCkmEN_dialog.h"
+#include "wind/maplib/TGBSQ_dialog.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -108,4 +112,28 @@ TEST_F(WindHelpTest, F1OnAMessageBoxOpensTheHelpOfTheWindowThatShowedIt) {
     }
     EXPECT_TRUE(prompts.messages().isEmpty());
     MapLibHelp::setHandler({});
+}
+
+// The map windows share their help contexts with the report's windows: the page
+// each context opens names the map window and the buttons it has.
+TEST_F(WindHelpTest, ThePageOfEachMapWindowNamesItAndItsButtons) {
+    TGBSQ_dialog squares;
+    TCkmEN_dialog location;
+    TCategF analysis;
+    const QList<std::pair<QDialog*, int>> windows = {{&squares, MapLibHelp::LocationContext},
+                                                     {&location, MapLibHelp::LocationContext},
+                                                     {&analysis, MapLibHelp::AnalysisContext}};
+    for (const auto& [window, context] : windows) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        WindHelp::ShowHelpContext(context);
+        ASSERT_EQ(shownPage(), QString::number(context) + ".html");
+        const QString page = help()->page()->toPlainText().simplified();
+        EXPECT_TRUE(page.contains(window->windowTitle())) << page.toStdString();
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (!button->isHidden() && !button->text().isEmpty()) {
+                EXPECT_TRUE(page.contains(button->text().remove(QLatin1Char('&')))) << button->text().toStdString();
+            }
+        help()->hide();
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty());
 }
