@@ -59,9 +59,9 @@
 #include "platform/grid/MSGrid.h"
 #include "platform/help/module/HelpWindow.h"
 #include "platform/print/PrintBackend.h"
-#include "platform/prompts/Prompts.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintPreview.h"
+#include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
@@ -74,17 +74,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QHelpEngine>
-#include <QRegularExpression>
-#include <QTextDocument>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabBar>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -1141,15 +1141,15 @@ TEST_F(EntryWindowsTrial, AMarkAcceptedAsNewOrOpenClosesItsWindowIsAskedAboutBef
         QStringList asked;
         for (const auto& r : m_prompts.messages())
             asked << r.title + ": " + r.text;
-        const QString accept =
-            QStringLiteral("Exit Torvane Entry: Do you want to accept this mark?");
+        const QString accept = QStringLiteral("Exit Torvane Entry: Do you want to accept this mark?");
         if (c.changedBefore) {
             EXPECT_EQ(asked.join(u'\n'), QStringList({c.title + ": " + lost, accept}).join(u'\n'));
             EXPECT_TRUE(torvane.marks().isEmpty()) << "the project was replaced as agreed";
         } else {
             EXPECT_EQ(asked.join(u'\n'), QStringList({accept, c.title + ": " + lost}).join(u'\n'));
             kept << mark;
-            EXPECT_EQ(torvane.marks().join(u' '), kept.join(u' ')) << "No keeps the project and the mark accepted";
+            EXPECT_EQ(torvane.marks().join(u' '), kept.join(u' '))
+                << "No keeps the project and the mark accepted";
             EXPECT_TRUE(m_main->SaveFile()->Dirty());
             EXPECT_EQ(m_main->SaveFile()->FileName(), file);
         }
@@ -1310,6 +1310,19 @@ QPoint editedCell(MSGrid* grid) {
         for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
             if (cellInView(grid, r, c).contains(at.center())) return {c, r};
     return {-1, -1};
+}
+
+// Tabs along the grid's row in hand to its Mark cell (a Selvac row starts at
+// its assembly) and gives that cell, or where the editor stopped.
+QPoint tabToMarkCell(MSGrid* grid, int& markColumn) {
+    markColumn = -1;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
+    for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    return editedCell(grid);
 }
 
 // The editor of the grid in frame has the focus, wholly in sight over a data
@@ -1501,14 +1514,7 @@ TEST_F(EntryWindowsTrial, SaveTakesTheSelectedRowBeingTypedAsTheGridShowsIt) {
         settle();
         expectEditorInView(grid, w->fraArray[1], "the Selected tab");
         int markColumn = -1;
-        for (int c = 0; c < grid->Cols(); ++c)
-            if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
-        // Tab along the row to its mark cell (a Selvac row starts at its assembly).
-        for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            settle();
-        }
-        const QPoint cell = editedCell(grid);
+        const QPoint cell = tabToMarkCell(grid, markColumn);
         ASSERT_EQ(cell.x(), markColumn);
         ASSERT_EQ(grid->TextMatrix(cell.y(), cell.x()), "S2");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -1568,13 +1574,7 @@ TEST_F(EntryWindowsTrial, PreviewAndPrintTakeTheSelectedRowBeingTypedAsSaveDoes)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
             settle();
             int markColumn = -1;
-            for (int c = 0; c < grid->Cols(); ++c)
-                if (grid->TextMatrix(0, c) == QLatin1String("Mark")) markColumn = c;
-            for (int i = 0; i < 3 && editedCell(grid).x() != markColumn; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                settle();
-            }
-            const QPoint cell = editedCell(grid);
+            const QPoint cell = tabToMarkCell(grid, markColumn);
             ASSERT_EQ(cell.x(), markColumn);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R2"));
@@ -1972,21 +1972,22 @@ TEST_F(EntryWindowsTrial, BackByCtrlTabTheHoleGridTakesTheKeysAgain) {
 // What the keys page says F9 does is what it does on each tab: on Details it
 // asks with the question the page quotes; on Selected the row goes at once.
 TEST_F(EntryWindowsTrial, TheKeysPageSaysWhatF9DoesOnEachTab) {
-    HelpWindow* help =
-        HelpWindow::of(help::collectionBeside(QCoreApplication::applicationDirPath(), QStringLiteral("Detailing")));
+    HelpWindow* help = HelpWindow::of(
+        help::collectionBeside(QCoreApplication::applicationDirPath(), QStringLiteral("Detailing")));
     ASSERT_NE(help, nullptr);
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(
-        help->helpEngine()->fileData(help->topicUrl(QStringLiteral("contents")).resolved(QUrl("entrykeys.html")))));
+    document.setHtml(QString::fromUtf8(help->helpEngine()->fileData(
+        help->topicUrl(QStringLiteral("contents")).resolved(QUrl("entrykeys.html")))));
     const QString page = document.toPlainText();
-    const QRegularExpressionMatch row =
-        QRegularExpression(QStringLiteral("\\nF9\\s+(.*?)\\nF11"), QRegularExpression::DotMatchesEverythingOption)
-            .match(page);
+    const QRegularExpressionMatch row = QRegularExpression(QStringLiteral("\\nF9\\s+(.*?)\\nF11"),
+                                                           QRegularExpression::DotMatchesEverythingOption)
+                                            .match(page);
     ASSERT_TRUE(row.hasMatch()) << page.toStdString();
     const QString f9 = row.captured(1).simplified();
     const QString onSelected = f9.section(QStringLiteral("on Selected"), 1);
     ASSERT_FALSE(onSelected.isEmpty()) << "the page tells the tabs apart: " << f9.toStdString();
-    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"(\\w+ \\w+) \\.\\.\\.\\?\"")).match(f9);
+    const QRegularExpressionMatch quoted =
+        QRegularExpression(QStringLiteral("\"(\\w+ \\w+) \\.\\.\\.\\?\"")).match(f9);
     ASSERT_TRUE(quoted.hasMatch()) << f9.toStdString();
     HelpWindow::closeAll();
 
@@ -2014,7 +2015,8 @@ TEST_F(EntryWindowsTrial, TheKeysPageSaysWhatF9DoesOnEachTab) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     settle();
     MSGrid* grid = w->grdArray[0];
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
     settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     settle();
