@@ -109,17 +109,18 @@ template <class Mark> void MarkFamilyList<Mark>::copyInto(MarkFamilyList& copy) 
 
 // A place that held another item when the file was read (marks shift when
 // one before them goes, kept marks follow the others) is emptied first, so
-// no key of the item stored there before stays beside the one written now;
-// the same holds for a hole's place within a mark. Keys this program does not
-// write (another version's) go with their mark, and with their hole by its ID,
-// to wherever it is written now.
+// no key of the item stored there before stays beside the one written now.
+// Keys this program does not write (another version's) go with a mark that
+// moved, and with its holes by their IDs, to wherever it is written now.
 template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, const QString& section) {
     const QString holes = QStringLiteral("Holes");
     const qint32 total = Count() + UnreadCount();
     const qint32 stored = store.CountPresent(section, QString(), 2147483647);
     const QHash<QString, qint32> readAt = m_readAt;
     QSet<QString> stale;
-    // The places of marks that moved, or kept their place while a hole moved.
+    // The places of marks that moved. A mark that keeps its place is not
+    // looked at hole by hole: looking up what the file held builds an index of
+    // the whole section, which doubled the time of a save and of an export.
     QSet<qint32> moved;
     qint32 n = 1;
     for (const Mark& m : m_marks) {
@@ -127,22 +128,6 @@ template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, co
         const qint32 from = readAt.value(m.ID());
         if (from > 0 && from != n) moved.insert(n);
         if (n <= stored && from != n) stale.insert(prefix);
-        if constexpr (requires { m.Holes().Item(1).ID(); }) {
-            if (from == n && m.Holes().Count() > 0) {
-                bool ok = false;
-                const qint32 storedHoles =
-                    store.Data(section, prefix + holes + QStringLiteral("Count")).toInt(&ok);
-                for (qint32 h = 1; h <= m.Holes().Count(); ++h) {
-                    const QString hole = prefix + holes + QString::number(h) + QLatin1Char('_');
-                    const QString id =
-                        ok && h <= storedHoles ? store.Data(section, hole + QStringLiteral("ID")) : QString();
-                    if (id.compare(m.Holes().Item(h).ID(), Qt::CaseInsensitive) != 0) {
-                        stale.insert(hole);
-                        moved.insert(n);
-                    }
-                }
-            }
-        }
         if constexpr (requires { m.Holes().UnreadCount(); })
             for (qint32 h = m.Holes().Count() + 1; h <= m.Holes().Count() + m.Holes().UnreadCount(); ++h)
                 if (!m.Holes().UnreadStoredAt(store, section, prefix + holes, h))

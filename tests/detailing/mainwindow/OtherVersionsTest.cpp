@@ -1,6 +1,6 @@
 // Projects that another version of the program wrote, with keys this one does
-// not write: those keys stay with their mark and hole when saving here moves
-// them, and never end up beside another.
+// not write: those keys stay with their mark, and its holes, when saving here
+// moves the mark, and never end up beside another.
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
@@ -65,7 +65,12 @@ const QByteArray kLaterProject =
     "first\r\n"
     "1_Holes2_ID=H1\r\n1_Holes2_Datum=1\r\n1_Holes2_Dimension=200\r\n1_Holes2_HoleType=3\r\n1_Holes2_Grade="
     "second\r\n"
-    "2_Mark=T2\r\n2_SecRef=Z175/16\r\n2_Qty=4\r\n2_Datum_1t2=6000\r\n2_Finish=Blue\r\n\r\n"
+    "2_Mark=T2\r\n2_SecRef=Z175/16\r\n2_Qty=4\r\n2_Datum_1t2=6000\r\n2_Finish=Blue\r\n"
+    "2_HolesCount=2\r\n"
+    "2_Holes1_ID=H0\r\n2_Holes1_Datum=1\r\n2_Holes1_Dimension=100\r\n2_Holes1_HoleType=3\r\n2_Holes1_Grade="
+    "third\r\n"
+    "2_Holes2_ID=H1\r\n2_Holes2_Datum=1\r\n2_Holes2_Dimension=200\r\n2_Holes2_HoleType=3\r\n2_Holes2_Grade="
+    "fourth\r\n\r\n"
     "[Selvacs]\r\nCount=2\r\n"
     "1_Mark=S1\r\n1_SecRef=L145/65/16\r\n1_Qty=2\r\n1_Datum_1t2=6000\r\n1_Finish=Red\r\n"
     "1_HolesCount=2\r\n"
@@ -73,13 +78,21 @@ const QByteArray kLaterProject =
     "1_Holes1_HQFCode=14\r\n1_Holes1_Grade=first\r\n"
     "1_Holes2_ID=H1\r\n1_Holes2_Position=0\r\n1_Holes2_Datum=2\r\n1_Holes2_Dimension=900\r\n"
     "1_Holes2_HQFCode=14\r\n1_Holes2_Grade=second\r\n"
-    "2_Mark=S2\r\n2_SecRef=L145/65/16\r\n2_Qty=1\r\n2_Datum_1t2=4500\r\n2_Finish=Blue\r\n\r\n"
+    "2_Mark=S2\r\n2_SecRef=L145/65/16\r\n2_Qty=1\r\n2_Datum_1t2=4500\r\n2_Finish=Blue\r\n"
+    "2_HolesCount=2\r\n"
+    "2_Holes1_ID=H0\r\n2_Holes1_Position=0\r\n2_Holes1_Datum=2\r\n2_Holes1_Dimension=300\r\n"
+    "2_Holes1_HQFCode=14\r\n2_Holes1_Grade=third\r\n"
+    "2_Holes2_ID=H1\r\n2_Holes2_Position=0\r\n2_Holes2_Datum=2\r\n2_Holes2_Dimension=900\r\n"
+    "2_Holes2_HQFCode=14\r\n2_Holes2_Grade=fourth\r\n\r\n"
     "[EavesBeams]\r\nCount=2\r\n"
     "1_Mark=E1\r\n1_SecRef=E265/200\r\n1_Qty=2\r\n1_Span=6010\r\n1_FlangeAngle=-6\r\n1_Finish=Red\r\n"
     "1_HolesCount=2\r\n"
     "1_Holes1_ID=H0\r\n1_Holes1_Datum=1\r\n1_Holes1_Dimension=50\r\n1_Holes1_Grade=first\r\n"
     "1_Holes2_ID=H1\r\n1_Holes2_Datum=1\r\n1_Holes2_Dimension=75\r\n1_Holes2_Grade=second\r\n"
-    "2_Mark=E2\r\n2_SecRef=E265/200\r\n2_Qty=1\r\n2_Span=5000\r\n2_FlangeAngle=-6\r\n2_Finish=Blue\r\n\r\n"
+    "2_Mark=E2\r\n2_SecRef=E265/200\r\n2_Qty=1\r\n2_Span=5000\r\n2_FlangeAngle=-6\r\n2_Finish=Blue\r\n"
+    "2_HolesCount=2\r\n"
+    "2_Holes1_ID=H0\r\n2_Holes1_Datum=1\r\n2_Holes1_Dimension=50\r\n2_Holes1_Grade=third\r\n"
+    "2_Holes2_ID=H1\r\n2_Holes2_Datum=1\r\n2_Holes2_Dimension=75\r\n2_Holes2_Grade=fourth\r\n\r\n"
     "[Accessories]\r\nCount=0\r\n\r\n"
     "[Assemblies]\r\nCount=0\r\n\r\n"
     "[UpdateLog]\r\nv9.1.0=07/03/2030 08:00:00\r\n";
@@ -111,26 +124,28 @@ TEST_F(OtherVersionsTest, KeysOfALaterVersionGoWithTheirHoleAndTheirMark) {
         testsupport::writeAll(path, kLaterProject);
         open(path);
 
-        // The first hole goes: the second, now first, takes its own key along;
-        // the key of the hole that went stands beside no other hole.
-        family.removeFirstHoleOfFirstMark();
+        // Saved as it was read, each mark and hole keeps its keys.
         save();
         QList<QByteArray> lines = sectionLines(testsupport::readAll(path), family.section);
-        EXPECT_TRUE(lines.contains("1_HolesCount=1"));
-        EXPECT_TRUE(lines.contains("1_Holes1_ID=H1"));
-        EXPECT_TRUE(lines.contains("1_Holes1_Grade=second")) << lines.join(' ').toStdString();
-        EXPECT_FALSE(lines.contains("1_Holes1_Grade=first")) << lines.join(' ').toStdString();
-        // Marks that stayed in place keep their keys.
-        EXPECT_TRUE(lines.contains("1_Finish=Red"));
-        EXPECT_TRUE(lines.contains("2_Finish=Blue"));
+        for (const char* line : {"1_Finish=Red", "1_Holes1_Grade=first", "1_Holes2_Grade=second",
+                                 "2_Finish=Blue", "2_Holes1_Grade=third", "2_Holes2_Grade=fourth"})
+            EXPECT_TRUE(lines.contains(line)) << line;
 
-        // The first mark goes: the second, now first, keeps its key.
+        // The first mark goes, and the first hole of the one that takes its
+        // place: that mark keeps its key, its second hole, now first, takes its
+        // own along, and the keys of what went stand beside nothing.
         family.removeFirstMark();
+        family.removeFirstHoleOfFirstMark();
         save();
         lines = sectionLines(testsupport::readAll(path), family.section);
         EXPECT_TRUE(lines.contains("Count=1"));
         EXPECT_TRUE(lines.contains("1_Finish=Blue")) << lines.join(' ').toStdString();
         EXPECT_FALSE(lines.contains("1_Finish=Red"));
+        EXPECT_TRUE(lines.contains("1_HolesCount=1"));
+        EXPECT_TRUE(lines.contains("1_Holes1_ID=H1"));
+        EXPECT_TRUE(lines.contains("1_Holes1_Grade=fourth")) << lines.join(' ').toStdString();
+        for (const char* gone : {"1_Holes1_Grade=first", "1_Holes1_Grade=third", "1_Holes2_Grade=second"})
+            EXPECT_FALSE(lines.contains(gone)) << gone;
 
         // And it opens here again as it was saved.
         open(path);
