@@ -276,7 +276,14 @@ bool EBEntry::copyBeam(const QString& from, const QString& to, qint16& focusTo) 
     // The copy is a beam of the project now, so a later Accept updates it.
     holdAdded(added);
     m_markShown = added.mark();
-    if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+    if (SelectedTabChosen()) {
+        // The grid goes to the copy's row: left on the source's, what is typed
+        // there would be checked and kept as the copy in hand.
+        const qint32 at = Buffer_ListIndex();
+        setSelSections_CurrentIndex(at);
+        Q_EMIT selGridRefresh();
+        Q_EMIT selGridGotoIndex(at);
+    }
     OpenProject::setDirty(true);
     return true;
 }

@@ -41,7 +41,14 @@ bool SecEntry::CopyMark_OK(const QString& from, const QString& to, bool opposite
         QStringList marks = m_lists[lstMark];
         marks << Buffer_Mark();
         setList(lstMark, marks);
-        if (SelectedTabChosen()) Q_EMIT selGridRefresh();
+        if (SelectedTabChosen()) {
+            // The grid goes to the copy's row: left on the source's, what is typed
+            // there would be checked and kept as the copy in hand.
+            const qint32 at = Buffer_ListIndex();
+            setSelSections_CurrentIndex(at);
+            Q_EMIT selGridRefresh();
+            Q_EMIT selGridGotoIndex(at);
+        }
         OpenProject::setDirty(true);
         done = true;
     });

@@ -12,6 +12,7 @@
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/accessory/frmAccEntry.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "framework/clsHaldor.h"
@@ -442,4 +443,48 @@ TEST_F(frmAccEntrySelected, AfterATypeChangeTheCurrentCellsEditorIsTheNewTypes) 
     settle();
     failOnMessages();
     EXPECT_EQ(cleat.StringField(0), "Weld On");
+}
+
+// A cleat copied on the Selected tab is the row in hand, though another type's
+// accessory stands between it and its source in the project: what is typed
+// there is the copy's, and the source's row, gone back to, is the source's.
+TEST_F(frmAccEntrySelected, ACleatCopiedOnTheSelectedTabIsTheRowInHand) {
+    add(AccessoryType::SelvacEndCleats, "SE1", 4);
+    frmAccEntry& w = open();
+    const MSGrid& g = *w.grdArray[0];
+    entrywindow::go(rq(w), 2, 1);
+    ASSERT_EQ(w.core().Buffer_Mark(), "AC2");
+
+    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
+        EXPECT_EQ(d.cboArray[0]->Text(), "AC2");
+        entrywindow::typeInto(d.txtArray[0], "ac9");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    failOnMessages();
+    ASSERT_EQ(list().Count(), 4);
+    EXPECT_EQ(list().Item(4).mark(), "AC9");
+    EXPECT_EQ(g.TextMatrix(3, 0), "AC9");
+    EXPECT_EQ(w.core().Buffer_Mark(), "AC9");
+    EXPECT_EQ(rq(w).CurrentRow(), 3);
+
+    // The row in hand edited where it stands, then left.
+    const auto typeQty = [&](int row, qint16 qty) {
+        entrywindow::go(rq(w), row, 1);
+        ASSERT_EQ(g.TextMatrix(rq(w).CurrentRow(), 0), w.core().Buffer_Mark());
+        ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_SelAccessories", QString::number(qty)));
+        entrywindow::go(rq(w), 1, 1);
+        settle();
+        failOnMessages();
+    };
+    ASSERT_NO_FATAL_FAILURE(typeQty(rq(w).CurrentRow(), 5));
+    EXPECT_EQ(list().Item(4).Qty(), 5);
+    EXPECT_EQ(list().Item(2).Qty(), 8);
+    EXPECT_EQ(list().Item(3).Qty(), 4);
+    ASSERT_NO_FATAL_FAILURE(typeQty(2, 6));
+    EXPECT_EQ(list().Item(2).Qty(), 6);
+    EXPECT_EQ(list().Item(4).Qty(), 5);
+    EXPECT_EQ(list().Item(4).mark(), "AC9");
 }

@@ -9,6 +9,7 @@
 #include "DesktopPalettes.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
@@ -393,6 +394,51 @@ TEST_F(frmEBEntrySelected, AnInvalidRowIsKeptAndItsBeamLeftAsItWas) {
     EXPECT_EQ(beams().Item(2).Span(), 6000);
     EXPECT_TRUE(vb::isZeroDay(beams().Item(2).revised()));
     EXPECT_FALSE(OpenProject::Dirty());
+}
+
+// A beam copied on the Selected tab is the beam in hand, and the grid stands on
+// its row: what is typed there is the copy's, and the source's row, gone back
+// to, is the source's again.
+TEST_F(frmEBEntrySelected, ABeamCopiedOnTheSelectedTabIsTheRowInHand) {
+    frmEBEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    go(rq, 2, EBEntry::gfSpan);
+    ASSERT_EQ(w.core().Buffer_Mark(), "E2");
+
+    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
+        EXPECT_EQ(d.cboArray[0]->Text(), "E2");
+        entrywindow::typeInto(d.txtArray[0], "c9");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    failOnMessages();
+    ASSERT_EQ(beams().Count(), 3);
+    EXPECT_EQ(beams().Item(3).mark(), "C9");
+    EXPECT_EQ(beams().Item(3).Span(), 6000);
+    EXPECT_EQ(grid.TextMatrix(3, EBEntry::gfMark), "C9");
+    EXPECT_EQ(w.core().Buffer_Mark(), "C9");
+    EXPECT_EQ(rq.CurrentRow(), 3);
+
+    // The row in hand edited where it stands, then left.
+    const auto typeSpan = [&](int row, qint32 value) {
+        go(rq, row, EBEntry::gfSpan);
+        ASSERT_EQ(grid.TextMatrix(rq.CurrentRow(), EBEntry::gfMark), w.core().Buffer_Mark());
+        ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_SelSections", QString::number(value)));
+        go(rq, 1, EBEntry::gfSpan);
+        settle();
+        failOnMessages();
+    };
+    ASSERT_NO_FATAL_FAILURE(typeSpan(rq.CurrentRow(), 5500));
+    EXPECT_EQ(beams().Item(3).Span(), 5500);
+    EXPECT_EQ(beams().Item(2).Span(), 6000);
+    EXPECT_EQ(beams().Item(2).mark(), "E2");
+    ASSERT_NO_FATAL_FAILURE(typeSpan(2, 5100));
+    EXPECT_EQ(beams().Item(2).Span(), 5100);
+    EXPECT_EQ(beams().Item(3).Span(), 5500);
+    EXPECT_EQ(beams().Item(3).mark(), "C9");
 }
 
 // In a phased project a click on a row's Qty cell opens its phase quantities;

@@ -8,6 +8,7 @@
 #include "../entry/EntryWindowFixture.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/entry/DatumTabStrip.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -583,6 +584,54 @@ TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevision
     EXPECT_EQ(w.core().Buffer_Mark(), "T2");
     EXPECT_TRUE(cellEnabled(rq, SecEntry::gfDatum_1t2));
     EXPECT_FALSE(cellEnabled(rq, SecEntry::gfDatum_2t3)) << "a single span";
+}
+
+// A bar copied on the Selected tab is the bar in hand, and the grid stands on
+// its row: what is typed there is the copy's, and the source's row, gone back
+// to, is the source's again.
+TEST_F(frmSecEntryTest, ABarCopiedOnTheSelectedTabIsTheRowInHand) {
+    addSingleSpanBar(QStringLiteral("Z145/16"));
+    TorvaneOptions::setChosenTab(Detailing(), 2);
+    frmSecEntry& w = open();
+    ASSERT_TRUE(w.picArray[1]->isVisible());
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    go(rq, 2, SecEntry::gfDatum_1t2);
+    ASSERT_EQ(w.core().Buffer_Mark(), "T2");
+
+    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
+        EXPECT_EQ(d.cboArray[0]->Text(), "T2");
+        entrywindow::typeInto(d.txtArray[0], "c9");
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    failOnMessages();
+    ASSERT_EQ(bars().Count(), 3);
+    EXPECT_EQ(bars().Item(3).mark(), "C9");
+    EXPECT_EQ(bars().Item(3).Datum_1t2(), 3000);
+    EXPECT_EQ(grid.TextMatrix(3, SecEntry::gfMark), "C9");
+    EXPECT_EQ(w.core().Buffer_Mark(), "C9");
+    EXPECT_EQ(rq.CurrentRow(), 3);
+
+    // The row in hand edited where it stands, then left.
+    const auto typeSpan = [&](int row, qint32 value) {
+        go(rq, row, SecEntry::gfDatum_1t2);
+        ASSERT_EQ(grid.TextMatrix(rq.CurrentRow(), SecEntry::gfMark), w.core().Buffer_Mark());
+        ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtGrid_SelSections", QString::number(value)));
+        go(rq, 1, SecEntry::gfMark);
+        settle();
+        failOnMessages();
+    };
+    ASSERT_NO_FATAL_FAILURE(typeSpan(rq.CurrentRow(), 3500));
+    EXPECT_EQ(bars().Item(3).Datum_1t2(), 3500);
+    EXPECT_EQ(bars().Item(2).Datum_1t2(), 3000);
+    EXPECT_EQ(bars().Item(2).mark(), "T2");
+    ASSERT_NO_FATAL_FAILURE(typeSpan(2, 3100));
+    EXPECT_EQ(bars().Item(2).Datum_1t2(), 3100);
+    EXPECT_EQ(bars().Item(3).Datum_1t2(), 3500);
+    EXPECT_EQ(bars().Item(3).mark(), "C9");
 }
 
 // Passing through the mark cell of a mark longer than may be typed (read from
