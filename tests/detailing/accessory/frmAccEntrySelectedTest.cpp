@@ -455,13 +455,7 @@ TEST_F(frmAccEntrySelected, ACleatCopiedOnTheSelectedTabIsTheRowInHand) {
     entrywindow::go(rq(w), 2, 1);
     ASSERT_EQ(w.core().Buffer_Mark(), "AC2");
 
-    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
-        EXPECT_EQ(d.cboArray[0]->Text(), "AC2");
-        entrywindow::typeInto(d.txtArray[0], "ac9");
-        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
-    });
-    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
-    settle();
+    entrywindow::copyMarkThroughDialog(w.cmdArray[4], QStringLiteral("AC2"), QStringLiteral("ac9"));
     QApplication::setActiveWindow(m_main);
     failOnMessages();
     ASSERT_EQ(list().Count(), 4);

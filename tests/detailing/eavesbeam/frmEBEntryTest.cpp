@@ -406,13 +406,7 @@ TEST_F(frmEBEntrySelected, ABeamCopiedOnTheSelectedTabIsTheRowInHand) {
     go(rq, 2, EBEntry::gfSpan);
     ASSERT_EQ(w.core().Buffer_Mark(), "E2");
 
-    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
-        EXPECT_EQ(d.cboArray[0]->Text(), "E2");
-        entrywindow::typeInto(d.txtArray[0], "c9");
-        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
-    });
-    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
-    settle();
+    entrywindow::copyMarkThroughDialog(w.cmdArray[4], QStringLiteral("E2"), QStringLiteral("c9"));
     QApplication::setActiveWindow(m_main);
     failOnMessages();
     ASSERT_EQ(beams().Count(), 3);

@@ -8,6 +8,7 @@
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/ProgramWiring.h"
+#include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
@@ -35,6 +36,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
 #include <QSize>
 #include <QStringList>
 #include <QTabBar>
@@ -65,6 +67,17 @@ template <typename D> void onDialog(std::function<void(D&)> script) {
 inline void typeInto(QWidget* field, const QString& text) {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(field, text);
+}
+
+// Copy pressed, and the copy dialog, offering from, answered with to and OK.
+inline void copyMarkThroughDialog(QPushButton* copy, const QString& from, const QString& to) {
+    onDialog<frmCopyMark>([from, to](frmCopyMark& d) {
+        EXPECT_EQ(d.cboArray[0]->Text(), from);
+        typeInto(d.txtArray[0], to);
+        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
+    });
+    QTest::mouseClick(copy, Qt::LeftButton);
+    settle();
 }
 
 // Something other than white inside a picture.

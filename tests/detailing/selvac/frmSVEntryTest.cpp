@@ -44,8 +44,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -673,12 +673,12 @@ TEST_F(frmSVEntryTest, CaptionsReadWholeAtSmallAndLargeSizes) {
 TEST_F(frmSVEntryTest, TheDetailsCaptionsAreTheWindowsOwn) {
     frmSVEntry& w = open();
     const std::pair<QWidget*, const char*> captions[] = {
-        {w.lblArray[3], "Bar Mark Qty:"},    {w.lblArray[9], "Left overhang:"},
-        {w.lblArray[10], "1-2:"},            {w.lblArray[11], "2-3:"},
-        {w.lblArray[12], "3-4:"},            {w.lblArray[13], "Right overhang:"},
-        {w.chkArray[0], "Cleat holes"},      {w.chkArray[1], "Stay holes"},
-        {w.chkArray[2], "Fire slots"},       {w.lblArray[14], "Sleeve holes:"},
-        {w.lblArray[15], "Restraint:"},      {w.lblConnections, "Connection/restraint types:"},
+        {w.lblArray[3], "Bar Mark Qty:"}, {w.lblArray[9], "Left overhang:"},
+        {w.lblArray[10], "1-2:"},         {w.lblArray[11], "2-3:"},
+        {w.lblArray[12], "3-4:"},         {w.lblArray[13], "Right overhang:"},
+        {w.chkArray[0], "Cleat holes"},   {w.chkArray[1], "Stay holes"},
+        {w.chkArray[2], "Fire slots"},    {w.lblArray[14], "Sleeve holes:"},
+        {w.lblArray[15], "Restraint:"},   {w.lblConnections, "Connection/restraint types:"},
     };
     for (const auto& [control, caption] : captions) {
         SCOPED_TRACE(caption);
@@ -951,13 +951,7 @@ TEST_F(frmSVEntryTest, AMarkCopiedOnTheSelectedTabIsTheRowInHand) {
     ASSERT_EQ(w.core().Buffer_Mark(), "B2");
     const qint32 span = bars().Item(2).Datum_1t2();
 
-    onDialog<frmCopyMark>([](frmCopyMark& d) {
-        EXPECT_EQ(d.cboArray[0]->Text(), "B2");
-        entrywindow::typeInto(d.txtArray[0], "c9");
-        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
-    });
-    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
-    settle();
+    entrywindow::copyMarkThroughDialog(w.cmdArray[4], QStringLiteral("B2"), QStringLiteral("c9"));
     QApplication::setActiveWindow(m_main);
     failOnMessages();
     ASSERT_EQ(bars().Count(), 3);

@@ -599,13 +599,7 @@ TEST_F(frmSecEntryTest, ABarCopiedOnTheSelectedTabIsTheRowInHand) {
     go(rq, 2, SecEntry::gfDatum_1t2);
     ASSERT_EQ(w.core().Buffer_Mark(), "T2");
 
-    entrywindow::onDialog<frmCopyMark>([](frmCopyMark& d) {
-        EXPECT_EQ(d.cboArray[0]->Text(), "T2");
-        entrywindow::typeInto(d.txtArray[0], "c9");
-        QTest::mouseClick(d.cmdArray[0], Qt::LeftButton);
-    });
-    QTest::mouseClick(w.cmdArray[4], Qt::LeftButton);
-    settle();
+    entrywindow::copyMarkThroughDialog(w.cmdArray[4], QStringLiteral("T2"), QStringLiteral("c9"));
     QApplication::setActiveWindow(m_main);
     failOnMessages();
     ASSERT_EQ(bars().Count(), 3);
