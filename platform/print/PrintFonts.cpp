@@ -22,17 +22,17 @@ QHash<PrintFontSpec, std::shared_ptr<Measured>>& metricsCache() {
 }
 
 // A report's texts take turns among a few fonts (a table's plain and bold
-// cells); comparing with those few is cheaper than hashing the spec, name
-// and all, for every text measured. The cache never lets go of an entry.
+// cells); comparing with those few is cheaper than hashing the whole font,
+// name and all, for every text measured. The cache never lets go of an entry.
 Measured& measured(const PrintFontSpec& fontSpec) {
     struct Recent {
-        PrintFontSpec spec;
+        PrintFontSpec font;
         Measured* measured = nullptr;
     };
     static std::array<Recent, 4> recent;
     static size_t next = 0;
     for (const Recent& r : recent)
-        if (r.measured && r.spec == fontSpec) return *r.measured;
+        if (r.measured && r.font == fontSpec) return *r.measured;
     auto& cache = metricsCache();
     auto it = cache.constFind(fontSpec);
     Measured* found = nullptr;
