@@ -2,6 +2,7 @@
 
 #include "platform/vb/Win1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,31 +19,37 @@ SectionTable SectionTable::load(const QString& folder, const QString& baseName) 
     const QFileInfo info(path);
     if (!info.exists()) {
         table.m_problem =
-            QStringLiteral("The section table %1 is missing from %2.").arg(table.fileName(), folder);
+            QStringLiteral("The section table %1 is missing from %2.").arg(table.fileName(), QDir::toNativeSeparators(folder));
         return table;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        table.m_problem = QStringLiteral("The section table %1 could not be read.").arg(table.fileName());
+        table.m_problem = QStringLiteral("The section table %1 could not be read: %2.")
+                              .arg(QDir::toNativeSeparators(path), file.errorString());
         return table;
     }
-    return fromBytes(baseName, file.readAll());
+    // Said with its whole path: the user has to find the file to mend it.
+    return fromBytes(baseName, file.readAll(), QDir::toNativeSeparators(path));
 }
 
 SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes) {
+    return fromBytes(baseName, bytes, baseName + QLatin1String(".bin"));
+}
+
+SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes, const QString& shownAs) {
     SectionTable table;
     table.m_baseName = baseName;
     if (bytes.isEmpty())
-        table.m_problem = QStringLiteral("The section table %1 is empty.").arg(table.fileName());
+        table.m_problem = QStringLiteral("The section table %1 is empty.").arg(shownAs);
     else if (bytes.size() % SectionRecord::Size != 0)
         table.m_problem =
             QStringLiteral("The section table %1 is damaged: its length is not a whole number of "
                            "%2-byte records.")
-                .arg(table.fileName())
+                .arg(shownAs)
                 .arg(SectionRecord::Size);
     else if (bytes.size() / SectionRecord::Size > MaxRecords)
         table.m_problem = QStringLiteral("The section table %1 holds more than %2 sections.")
-                              .arg(table.fileName())
+                              .arg(shownAs)
                               .arg(MaxRecords);
     else {
         table.m_bytes = bytes;
@@ -76,6 +83,11 @@ std::optional<SectionRecord> SectionTable::record(qint32 n, qint16 shapeCode) co
     if (!contains(n)) return std::nullopt;
     return SectionRecord::decode(
         QByteArrayView(m_bytes.constData() + (n - 1) * SectionRecord::Size, SectionRecord::Size), shapeCode);
+}
+
+QString sectionTableUnusable(const QString& problem) {
+    return problem + QStringLiteral("\r\n\r\nNo section of this range can be designed until the file is "
+                                    "restored: reinstall the program to restore it.");
 }
 
 QString notInSectionTable(const QString& reference) {
