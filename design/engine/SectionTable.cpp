@@ -2,12 +2,23 @@
 
 #include "platform/vb/Win1252.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 constexpr qsizetype MaxRecords = 32767; // record numbers are 16-bit
+
+// The number of the first record whose reference is all blanks or zeros; 0 when none.
+qsizetype firstRecordWithoutReference(const QByteArray& bytes) {
+    for (qsizetype r = 0; r < bytes.size() / SectionRecord::Size; ++r) {
+        const QByteArrayView reference(bytes.constData() + r * SectionRecord::Size, 10);
+        if (std::all_of(reference.begin(), reference.end(), [](char c) { return c == ' ' || c == '\0'; }))
+            return r + 1;
+    }
+    return 0;
+}
 }
 
 SectionTable SectionTable::load(const QString& folder, const QString& baseName) {
@@ -51,6 +62,13 @@ SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& 
         table.m_problem = QStringLiteral("The section table %1 holds more than %2 sections.")
                               .arg(shownAs)
                               .arg(MaxRecords);
+    else if (const qsizetype blank = firstRecordWithoutReference(bytes); blank > 0)
+        // A copy cut short may leave its length whole and the rest zeros: such a
+        // record would be read as a section of no size.
+        table.m_problem =
+            QStringLiteral("The section table %1 is damaged: its record %2 holds no section reference.")
+                .arg(shownAs)
+                .arg(blank);
     else {
         table.m_bytes = bytes;
         table.buildIndex();

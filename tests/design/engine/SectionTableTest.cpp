@@ -57,6 +57,12 @@ TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByPathAndNeverCreated) {
         ragged.write(fixtureSection("H150066200", "MSC").bytes() + QByteArray(20, 'x'));
     }
     QDir(dir.path()).mkdir("Chanbad.bin"); // a folder where the file should be
+    {
+        // A copy cut short that left its length whole: a section, then zeros.
+        QFile zeros(dir.filePath("Chanzero.bin"));
+        zeros.open(QIODevice::WriteOnly);
+        zeros.write(fixtureSection("H150066200", "MSC").bytes() + QByteArray(2 * 132, '\0'));
+    }
     const struct {
         const char* base;
         QString problem;
@@ -66,6 +72,8 @@ TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByPathAndNeverCreated) {
         {"Chanfull", "The section table " + dir.filePath("Chanfull.bin") +
                          " is damaged: its length is not a whole number of 132-byte records."},
         {"Chanbad", "The section table " + dir.filePath("Chanbad.bin") + " could not be read: "},
+        {"Chanzero", "The section table " + dir.filePath("Chanzero.bin") +
+                         " is damaged: its record 2 holds no section reference."},
     };
     for (const auto& c : cases) {
         const SectionTable t = SectionTable::load(dir.path(), QLatin1String(c.base));
