@@ -2,11 +2,23 @@
 
 #include "platform/vb/Win1252.h"
 
+#include <algorithm>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 constexpr qsizetype MaxRecords = 32767; // record numbers are 16-bit
+
+// The number of the first record whose reference is all blanks or zeros; 0 when none.
+qsizetype firstRecordWithoutReference(const QByteArray& bytes) {
+    for (qsizetype r = 0; r < bytes.size() / SectionRecord::Size; ++r) {
+        const QByteArrayView reference(bytes.constData() + r * SectionRecord::Size, 10);
+        if (std::all_of(reference.begin(), reference.end(), [](char c) { return c == ' ' || c == '\0'; }))
+            return r + 1;
+    }
+    return 0;
+}
 }
 
 SectionTable SectionTable::load(const QString& folder, const QString& baseName) {
@@ -18,32 +30,45 @@ SectionTable SectionTable::load(const QString& folder, const QString& baseName) 
     const QFileInfo info(path);
     if (!info.exists()) {
         table.m_problem =
-            QStringLiteral("The section table %1 is missing from %2.").arg(table.fileName(), folder);
+            QStringLiteral("The section table %1 is missing from %2.").arg(table.fileName(), QDir::toNativeSeparators(folder));
         return table;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        table.m_problem = QStringLiteral("The section table %1 could not be read.").arg(table.fileName());
+        table.m_problem = QStringLiteral("The section table %1 could not be read: %2.")
+                              .arg(QDir::toNativeSeparators(path), file.errorString());
         return table;
     }
-    return fromBytes(baseName, file.readAll());
+    // Said with its whole path: the user has to find the file to mend it.
+    return fromBytes(baseName, file.readAll(), QDir::toNativeSeparators(path));
 }
 
 SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes) {
+    return fromBytes(baseName, bytes, baseName + QLatin1String(".bin"));
+}
+
+SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes, const QString& shownAs) {
     SectionTable table;
     table.m_baseName = baseName;
     if (bytes.isEmpty())
-        table.m_problem = QStringLiteral("The section table %1 is empty.").arg(table.fileName());
+        table.m_problem = QStringLiteral("The section table %1 is empty.").arg(shownAs);
     else if (bytes.size() % SectionRecord::Size != 0)
         table.m_problem =
             QStringLiteral("The section table %1 is damaged: its length is not a whole number of "
                            "%2-byte records.")
-                .arg(table.fileName())
+                .arg(shownAs)
                 .arg(SectionRecord::Size);
     else if (bytes.size() / SectionRecord::Size > MaxRecords)
         table.m_problem = QStringLiteral("The section table %1 holds more than %2 sections.")
-                              .arg(table.fileName())
+                              .arg(shownAs)
                               .arg(MaxRecords);
+    else if (const qsizetype blank = firstRecordWithoutReference(bytes); blank > 0)
+        // A copy cut short may leave its length whole and the rest zeros: such a
+        // record would be read as a section of no size.
+        table.m_problem =
+            QStringLiteral("The section table %1 is damaged: its record %2 holds no section reference.")
+                .arg(shownAs)
+                .arg(blank);
     else {
         table.m_bytes = bytes;
         table.buildIndex();
@@ -76,6 +101,11 @@ std::optional<SectionRecord> SectionTable::record(qint32 n, qint16 shapeCode) co
     if (!contains(n)) return std::nullopt;
     return SectionRecord::decode(
         QByteArrayView(m_bytes.constData() + (n - 1) * SectionRecord::Size, SectionRecord::Size), shapeCode);
+}
+
+QString sectionTableUnusable(const QString& problem) {
+    return problem + QStringLiteral("\r\n\r\nNo section of this range can be designed until the file is "
+                                    "restored: reinstall the program to restore it.");
 }
 
 QString notInSectionTable(const QString& reference) {

@@ -31,6 +31,7 @@ public:
     qint16 LastM = 0, LastS = 0, LastC = 0, Last066 = 0, Last075 = 0, Last090 = 0;
 
 private:
+    static SectionTable fromBytes(const QString& baseName, const QByteArray& bytes, const QString& shownAs);
     void buildIndex();
 
     QString m_baseName;
@@ -39,6 +40,9 @@ private:
     QStringList m_references;
 };
 
+// What a design says when its section table did not load (problem): the fault,
+// then what the user can do about it.
+QString sectionTableUnusable(const QString& problem);
 // What a connection says of a section reference the table in use does not hold.
 QString notInSectionTable(const QString& reference);
 // What a connection says of an option (read from a design file, say) that is none

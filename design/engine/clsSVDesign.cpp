@@ -113,7 +113,8 @@ bool clsSVDesign::readConnectionSection(const QString& shape, const QString& ref
     m_shapeCode = shape == DesignVocabulary::Shape().text(0) ? 1 : 2;
     // A reference the table does not hold is said, not checked on a record that is not there.
     if (!readConnectionRecord(reference, handingOver)) {
-        error = notInSectionTable(reference);
+        const QString problem = tableOf(handingOver).problem();
+        error = problem.isEmpty() ? notInSectionTable(reference) : sectionTableUnusable(problem);
         return false;
     }
     return true;
@@ -255,6 +256,11 @@ QString clsSVDesign::flangeRestrictionInconsistent() {
            QStringLiteral("    with the chosen channel section range.");
 }
 
+QString clsSVDesign::noSectionToTest() const {
+    const QString problem = table().problem();
+    return problem.isEmpty() ? flangeRestrictionInconsistent() : sectionTableUnusable(problem);
+}
+
 QString clsSVDesign::noSectionFound(const QString& reference, const QString& thisSection,
                                     const QStringList& findings) {
     QString text =
@@ -340,6 +346,10 @@ void clsSVDesign::Conninms_Select() {
     BeamEndDesign::Trace trace;
     if (m_trace && DosDiagnostics()) trace = [this](const QString& line) { m_trace->Output(line); };
     BeamEndDesign(inputs, m_conninmsDesignType, m_conninmsResults, trace).run(section);
+    if (!section) {
+        const QString problem = tableOf(isMStore() ? m_mezz : m_rail).problem();
+        if (!problem.isEmpty()) m_conninmsResults.Error_ConnectionFailed = sectionTableUnusable(problem);
+    }
 }
 
 void clsSVDesign::Initialize_Conninms() {

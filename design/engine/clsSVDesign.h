@@ -401,6 +401,9 @@ private:
     void extendSelection(MemberCaseState& memberCase, const Extension& extension);
     // What a member's selection says when no section of the range meets its flange restriction.
     static QString flangeRestrictionInconsistent();
+    // What a selection that found no section to test says: the table's own fault
+    // when it did not load (no restriction is then to blame), else the restriction.
+    QString noSectionToTest() const;
     // What it says when no section passes: the largest section tested (reference),
     // then, after thisSection, each finding on its own indented line.
     static QString noSectionFound(const QString& reference, const QString& thisSection,

@@ -122,7 +122,7 @@ void clsSVDesign::ColmInp_Select() {
 
     // A range without a column section to test reports it rather than results of an untested record.
     if (w.tested == 0) {
-        v.Error_NoSectionFound = flangeRestrictionInconsistent();
+        v.Error_NoSectionFound = noSectionToTest();
         return;
     }
     if (w.cond == u'F') {

@@ -60,7 +60,7 @@ void clsSVDesign::MezzInp_Select() {
         if (w.cond == u'P') break;
     }
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
+        v.Error_FlangeRestrictionInconsistent = noSectionToTest();
         return;
     }
     m_mezz.selectedRecord = m_mezz.currentRecord = r;

@@ -102,7 +102,7 @@ void clsSVDesign::RailInp_Select() {
     m_rail.selectedRecord = m_rail.currentRecord = r;
 
     if (n == 0) {
-        v.Error_FlangeRestrictionInconsistent = flangeRestrictionInconsistent();
+        v.Error_FlangeRestrictionInconsistent = noSectionToTest();
         return;
     }
     if (w.cond == u'F' && r == m_rail.scanLimit) {

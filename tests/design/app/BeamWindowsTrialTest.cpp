@@ -197,6 +197,59 @@ TEST_F(BeamWindowsTrial, DesignABeamAndARailCheckTheirEndsSaveAndReopen) {
     EXPECT_EQ(shown(rail->control("txtArray(3)")), "0.600");
 }
 
+// The section table beside the program damaged: the floor beam's selection
+// says which file is at fault and what to do, not that the flange restriction
+// the user left alone is inconsistent, and shows no results.
+TEST_F(BeamWindowsTrial, ADamagedSectionTableIsSaidWithItsPathWhenABeamIsSelected) {
+    const QString table = m_programFolder + "/Chanprem.bin";
+    const QByteArray whole = testsupport::readAll(table);
+    ASSERT_GT(whole.size(), 2 * 132);
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        QString says;
+    } cases[] = {
+        {"missing", [&] { QFile::remove(table); },
+         "The section table Chanprem.bin is missing from " + m_programFolder},
+        {"empty", [&] { write({}); }, "The section table " + table + " is empty."},
+        {"cut halfway", [&] { write(whole.left((whole.size() / 132 / 2) * 132 + 66)); },
+         "The section table " + table + " is damaged"},
+        {"a folder", [&] { QFile::remove(table); QDir().mkdir(table); },
+         "The section table " + table + " could not be read"},
+    };
+    mdiMain& w = load();
+    w.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        QDir().rmdir(table);
+        write(whole);
+        c.make();
+        w.mnuFile[0]->trigger(); // a new design reads the table afresh
+        w.mnuDesign[0]->trigger();
+        auto* beam = active<frmMezzInp>();
+        ASSERT_NE(beam, nullptr);
+        type(beam->control("txtArray(0)"), "4");
+        type(beam->control("txtArray(3)"), "0.6");
+        type(beam->control("txtArray(8)"), "1.5");
+        type(beam->control("txtArray(2)"), "3.5");
+        m_prompts.clear();
+        QTest::mouseClick(beam->cmdSelect, Qt::LeftButton);
+        EXPECT_FALSE(beam->picResultsSheet->isVisible());
+        const QString said = lastMessage();
+        EXPECT_TRUE(said.startsWith(c.says)) << said;
+        EXPECT_TRUE(said.contains("reinstall the program")) << said;
+        EXPECT_FALSE(said.contains("flange restriction")) << said;
+        closeActive();
+    }
+    QDir().rmdir(table);
+    write(whole);
+}
+
 // The beam's end connection changed beside the beam, then the beam's window
 // brought to the front and the design saved: the file holds the ends as the
 // end window shows them, so nothing on screen is lost once the design reads

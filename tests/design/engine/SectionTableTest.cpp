@@ -3,6 +3,8 @@
 #include "SectionTableFixture.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -45,7 +47,8 @@ TEST(SectionTable, RecordsAreNumberedFromOneAndNothingOutside) {
     }
 }
 
-TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByNameAndNeverCreated) {
+// Each fault is said with the file's whole path, so the user can find it.
+TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByPathAndNeverCreated) {
     QTemporaryDir dir;
     QFile(dir.filePath("Channorm.bin")).open(QIODevice::WriteOnly); // empty
     {
@@ -53,21 +56,43 @@ TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByNameAndNeverCreated) {
         ragged.open(QIODevice::WriteOnly);
         ragged.write(fixtureSection("H150066200", "MSC").bytes() + QByteArray(20, 'x'));
     }
+    QDir(dir.path()).mkdir("Chanbad.bin"); // a folder where the file should be
+    {
+        // A copy cut short that left its length whole: a section, then zeros.
+        QFile zeros(dir.filePath("Chanzero.bin"));
+        zeros.open(QIODevice::WriteOnly);
+        zeros.write(fixtureSection("H150066200", "MSC").bytes() + QByteArray(2 * 132, '\0'));
+    }
     const struct {
         const char* base;
-        const char* problem;
+        QString problem;
     } cases[] = {
-        {"Chanprem", "The section table Chanprem.bin is missing from "},
-        {"Channorm", "The section table Channorm.bin is empty."},
-        {"Chanfull",
-         "The section table Chanfull.bin is damaged: its length is not a whole number of 132-byte records."},
+        {"Chanprem", "The section table Chanprem.bin is missing from " + dir.path() + "."},
+        {"Channorm", "The section table " + dir.filePath("Channorm.bin") + " is empty."},
+        {"Chanfull", "The section table " + dir.filePath("Chanfull.bin") +
+                         " is damaged: its length is not a whole number of 132-byte records."},
+        {"Chanbad", "The section table " + dir.filePath("Chanbad.bin") + " could not be read: "},
+        {"Chanzero", "The section table " + dir.filePath("Chanzero.bin") +
+                         " is damaged: its record 2 holds no section reference."},
     };
     for (const auto& c : cases) {
         const SectionTable t = SectionTable::load(dir.path(), QLatin1String(c.base));
-        EXPECT_TRUE(t.problem().startsWith(QLatin1String(c.problem))) << t.problem().toStdString();
+        EXPECT_TRUE(t.problem().startsWith(c.problem)) << t.problem().toStdString();
         EXPECT_EQ(t.count(), 0);
         EXPECT_EQ(t.LastC, 0);
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("Chanprem.bin")));
     EXPECT_EQ(QFileInfo(dir.filePath("Chanfull.bin")).size(), 132 + 20);
+    EXPECT_TRUE(QFileInfo(dir.filePath("Chanbad.bin")).isDir());
+
+    // Unreadable (not when running as root, who reads it anyway).
+    writeTable(dir.path(), "Chanlock", {fixtureSection("H150066200", "MSC")});
+    const QString locked = dir.filePath("Chanlock.bin");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (!QFile(locked).open(QIODevice::ReadOnly)) {
+        const SectionTable t = SectionTable::load(dir.path(), "Chanlock");
+        EXPECT_TRUE(t.problem().startsWith("The section table " + locked + " could not be read: "))
+            << t.problem().toStdString();
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -117,6 +117,45 @@ TEST(clsSVDesign, AnObjectOnAMissingTableStaysUsable) {
     EXPECT_FALSE(QFileInfo::exists(empty.filePath("Chanprem.bin")));
 }
 
+// Every selection and connection check on a table that did not load says the
+// table's fault and what to do; none blames the flange restriction or the
+// section the user chose.
+TEST(clsSVDesign, EveryCheckOnATableThatDidNotLoadSaysTheTable) {
+    QTemporaryDir empty;
+    clsSVDesign d(empty.path());
+    const auto saysTheTable = [](const QString& said, const char* what) {
+        EXPECT_TRUE(said.startsWith("The section table Chanprem.bin is missing from ")) << what << ": " << said.toStdString();
+        EXPECT_TRUE(said.endsWith("reinstall the program to restore it.")) << what << ": " << said.toStdString();
+    };
+    d.MezzInp_Select();
+    EXPECT_FALSE(d.MezzInp().SectionSelected);
+    saysTheTable(d.MezzInp().Error_FlangeRestrictionInconsistent, "floor beam");
+    d.RailInp_Select();
+    EXPECT_FALSE(d.RailInp().SectionSelected);
+    saysTheTable(d.RailInp().Error_FlangeRestrictionInconsistent, "side rail");
+    d.ColmInp_Select();
+    saysTheTable(d.ColmInp().Error_NoSectionFound, "column");
+    d.ColmTop().SectionReference = "H200075200";
+    d.ColmTop_Select();
+    saysTheTable(d.ColmTop().Error_ConnectionFailed, "column top");
+    d.Conninpc().SectionReference = "H200075200";
+    d.Conninpc_Select();
+    saysTheTable(d.Conninpc().Error_ConnectionFailed, "column base");
+    for (const char* type : {"M", "S"}) {
+        d.setConninms_DesignType(QLatin1String(type));
+        d.Conninms().SectionReference = "H200075200";
+        d.Conninms_Select();
+        saysTheTable(d.Conninms_Results().Error_ConnectionFailed, type);
+    }
+
+    // A whole table still says a reference it does not hold as before.
+    DesignTables tables;
+    clsSVDesign whole(tables.path());
+    whole.ColmTop().SectionReference = "H999075200";
+    whole.ColmTop_Select();
+    EXPECT_EQ(whole.ColmTop().Error_ConnectionFailed, notInSectionTable("H999075200"));
+}
+
 TEST(clsSVDesign, SettingsAreReadOnEveryGetAndWrittenTrueOrFalse) {
     DesignTables tables;
     MemorySettings settings;
