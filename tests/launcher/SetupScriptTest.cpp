@@ -133,6 +133,35 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
         QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
 }
 
+// A setup killed (or the power cut) between moving the earlier copy aside and
+// putting the new one in its place left no copy where the launcher looks: the
+// next setup puts the earlier copy back first, so the files added to it are
+// kept, and nothing the killed setup left stays behind.
+TEST_F(SetupScriptTest, ASetupKilledAsItReplacesTheCopyLeavesTheEarlierOneToTheNext) {
+    ASSERT_EQ(setup().exitCode, 0);
+    const QString root = home + "/.local/opt/Orlesk";
+    testsupport::writeAll(root + "/Detailing/mine.txt", "mine");
+
+    // An mv that ends the setup just as it would put the new copy in place.
+    const QString shims = testsupport::freshFolder("shims");
+    testsupport::writeAll(shims + "/mv", "#!/bin/sh\n"
+                                         "case \"$*\" in *\"/.Detailing.new.\"*) kill -9 $PPID; exit 1 ;; esac\n"
+                                         "exec /bin/mv \"$@\"\n");
+    ASSERT_TRUE(QFile::setPermissions(shims + "/mv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment killing = env;
+    killing.insert("PATH", shims + ":" + env.value("PATH"));
+    const Ran killed = run("/bin/sh", {madeMedium() + "/VADevod.exe"}, killing);
+    EXPECT_NE(killed.exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(root + "/Detailing")); // the moment of the kill
+
+    const Ran next = setup();
+    ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+    EXPECT_TRUE(QFileInfo(root + "/Detailing/Detailing").isExecutable());
+    EXPECT_EQ(testsupport::readAll(root + "/Detailing/mine.txt"), "mine");
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
+}
+
 // Key names match in any case in every locale: in a Turkish one "I" and "i" are
 // not each other's capitals, yet the keys are the same.
 TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
