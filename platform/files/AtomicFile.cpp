@@ -509,9 +509,8 @@ bool remove(const QString& path) {
 }
 
 namespace {
-// A whole copy of the file at target under name, on the disk before it is
-// named the copy; false, with errno set, when it cannot be made (nothing is
-// left under name then).
+// A whole copy of the file at target under name, synced to the disk; false,
+// with errno set, when it cannot be made (nothing is left under name then).
 bool copyAside(const QByteArray& target, const QByteArray& name) {
     const int from = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (from < 0) return false;
