@@ -225,8 +225,8 @@ bool clsTransfer::saveFileCommand() {
 
     // The pair is replaced together or not at all: an old HQF without its PDZ
     // imports without its assemblies, and a new HQF beside an old PDZ brings the
-    // old assemblies back with the new job. The old files are kept under second
-    // names until both new ones are in place, and put back when a step fails.
+    // old assemblies back with the new job. The old file a failed step puts back
+    // is kept under a second name until both new ones are in place.
     // The file of the pair this export does not write goes too (the user agreed
     // to replace it), before the other is put in place.
     const QString& oldFile = m_useHQF ? m_pdzPath : m_hqfPath;
@@ -239,9 +239,22 @@ bool clsTransfer::saveFileCommand() {
         bool keep = false; // could not be put back: the copy stays for the user
     };
     QList<Kept> kept;
-    for (const auto& [path, writes] : {std::pair{&m_hqfPath, m_useHQF}, std::pair{&m_pdzPath, m_usePDZ}})
-        if ((writes || (removeOld && *path == oldFile)) && QFileInfo::exists(*path))
-            kept.append({*path, files::keepAside(*path)});
+    // Only an old file that may have to be put back is kept: where the disk
+    // gives a file one name only it is kept as a copy, which takes room and
+    // time. One that cannot be kept stops the export before any is touched.
+    const QString& mayGoBack = removeOld ? oldFile : m_useHQF && m_usePDZ ? m_hqfPath : QString();
+    if (!mayGoBack.isEmpty() && QFileInfo::exists(mayGoBack)) {
+        const QString copy = files::keepAside(mayGoBack);
+        if (copy.isEmpty()) {
+            const QString why = files::plainReason(errno);
+            Prompts::current().msgBox(
+                QStringLiteral("Unable to Write Transfer File: ") + mayGoBack + QLatin1Char('\r') +
+                    QStringLiteral("The old file could not be replaced, because ") + why + QLatin1Char('.'),
+                vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+            return false;
+        }
+        kept.append({mayGoBack, copy});
+    }
     const auto dropKept = [&kept] {
         for (const Kept& k : std::as_const(kept))
             if (!k.copy.isEmpty() && !k.keep) files::remove(k.copy);

@@ -508,17 +508,75 @@ bool remove(const QString& path) {
     return true;
 }
 
+namespace {
+// A whole copy of the file at target under name, synced to the disk; false,
+// with errno set, when it cannot be made (nothing is left under name then).
+bool copyAside(const QByteArray& target, const QByteArray& name) {
+    const int from = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0) return false;
+    struct stat st {};
+    if (const int error = ::fstat(from, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL) {
+        ::close(from);
+        errno = error;
+        return false;
+    }
+    const int to = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (to < 0) {
+        const int error = errno;
+        ::close(from);
+        errno = error;
+        return false;
+    }
+    int error = 0;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(from, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = ::write(to, block + done, size_t(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) error = put < 0 ? errno : EIO;
+            else done += put;
+        }
+        if (error != 0) break;
+    }
+    // Put back over the new file after a failure, it must hold every byte.
+    if (error == 0 && ::fdatasync(to) != 0 && errno != EINVAL) error = errno;
+    ::close(from);
+    ::close(to);
+    if (error != 0) {
+        ::unlink(name.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 QString keepAside(const QString& path) {
     const QByteArray target = QFile::encodeName(path);
     // A second name leaves the file where it is; a disk that gives a file
-    // only one name (FAT) has it moved aside instead.
-    for (const bool move : {false, true})
+    // only one name (FAT) has a copy made instead. Moved aside, the file
+    // would be under no name of its own until the new one is in place: a
+    // program stopped then leaves none, and the next save of the file takes
+    // what was moved away for a copy it left.
+    for (const bool copy : {false, true})
         for (int tries = 0; tries < 100; ++tries) {
             const QByteArray name = besideName(target);
-            if (move ? ::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, name.constData(),
-                                   RENAME_NOREPLACE) == 0
-                     : ::link(target.constData(), name.constData()) == 0)
-                return QFile::decodeName(name);
+            bool made;
+            if (copy) {
+                made = copyAside(target, name);
+            } else if (const int error = injected(AtomicFile::Step::Link, target)) {
+                errno = error;
+                made = false;
+            } else {
+                made = ::link(target.constData(), name.constData()) == 0;
+            }
+            if (made) return QFile::decodeName(name);
             if (errno != EEXIST) break;
         }
     return {};

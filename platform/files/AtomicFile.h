@@ -60,7 +60,8 @@ public:
     // asked before each; a nonzero answer is the error number the step then
     // fails with, as though the system had given it. A hook may also end the
     // process there, as a kill would. An empty hook takes it away.
-    enum class Step { Check, Create, Rename };
+    // Link: the second name keepAside() gives a file.
+    enum class Step { Check, Create, Rename, Link };
     using FaultHook = std::function<int(Step, const QString& target)>;
     static void setFaultForTests(FaultHook hook);
 
@@ -105,8 +106,9 @@ bool remove(const QString& path);
 // Keeps the file at path under a second name beside it, in the form of a
 // copy a save left (so the next save of the file takes it away), so that it
 // can be put back after the file was replaced. Where the disk gives a file
-// one name only, the file is moved to that name. An empty name when there is
-// no file or it cannot be kept (errno says why).
+// one name only, a copy of it is written under that name, so that the file
+// stays in place meanwhile. An empty name when there is no file or it cannot
+// be kept (errno says why).
 QString keepAside(const QString& path);
 // Puts a file kept aside back in place of what is at path now.
 bool putBack(const QString& kept, const QString& path);

@@ -133,6 +133,74 @@ TEST_F(SetupScriptTest, InstallsForTheUserAndRecordsPathAndVersion) {
         QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
 }
 
+// A setup killed (or the power cut) between moving the earlier copy aside and
+// putting the new one in its place left no copy where the launcher looks: the
+// next setup puts the earlier copy back first, so the files added to it are
+// kept, and nothing the killed setup left stays behind.
+TEST_F(SetupScriptTest, ASetupKilledAsItReplacesTheCopyLeavesTheEarlierOneToTheNext) {
+    ASSERT_EQ(setup().exitCode, 0);
+    const QString root = home + "/.local/opt/Orlesk";
+    testsupport::writeAll(root + "/Detailing/mine.txt", "mine");
+
+    // An mv that ends the setup just as it would put the new copy in place.
+    const QString shims = testsupport::freshFolder("shims");
+    testsupport::writeAll(shims + "/mv", "#!/bin/sh\n"
+                                         "case \"$*\" in *\"/.Detailing.new.\"*) kill -9 $PPID; exit 1 ;; esac\n"
+                                         "exec /bin/mv \"$@\"\n");
+    ASSERT_TRUE(QFile::setPermissions(shims + "/mv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment killing = env;
+    killing.insert("PATH", shims + ":" + env.value("PATH"));
+    const Ran killed = run("/bin/sh", {madeMedium() + "/VADevod.exe"}, killing);
+    EXPECT_NE(killed.exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(root + "/Detailing")); // the moment of the kill
+
+    const Ran next = setup();
+    ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+    EXPECT_TRUE(QFileInfo(root + "/Detailing/Detailing").isExecutable());
+    EXPECT_EQ(testsupport::readAll(root + "/Detailing/mine.txt"), "mine");
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
+}
+
+// A power cut just after the setup put the new copy in place, or the registry
+// file, must not leave files empty or cut short: each is on the disk before
+// it takes the place of the earlier one.
+TEST_F(SetupScriptTest, TheCopyAndTheRegistryAreOnTheDiskBeforeTheyReplaceTheEarlierOnes) {
+    ASSERT_EQ(setup().exitCode, 0);
+    const QString shims = testsupport::freshFolder("shims");
+    const QString log = shims + "/log";
+    for (const QString tool : {"sync", "mv"}) {
+        testsupport::writeAll(shims + "/" + tool, "#!/bin/sh\nprintf '%s\\n' \"" + tool.toUtf8() +
+                                                      " $*\" >>\"" + log.toUtf8() + "\"\nexec /bin/" +
+                                                      tool.toUtf8() + " \"$@\"\n");
+        ASSERT_TRUE(
+            QFile::setPermissions(shims + "/" + tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QProcessEnvironment logged = env;
+    logged.insert("PATH", shims + ":" + env.value("PATH"));
+    const Ran again = run("/bin/sh", {madeMedium() + "/VADevod.exe", "Detailing"}, logged);
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    const QStringList calls = QString::fromUtf8(testsupport::readAll(log)).split('\n', Qt::SkipEmptyParts);
+    const QString root = home + "/.local/opt/Orlesk";
+    const auto firstIndex = [&](const QString& start, const QString& holding) {
+        for (int i = 0; i < calls.size(); ++i)
+            if (calls[i].startsWith(start) && calls[i].contains(holding)) return i;
+        return -1;
+    };
+    const int copyInPlace = firstIndex("mv -- " + root + "/.Detailing.new.", " " + root + "/Detailing");
+    const int registryInPlace = firstIndex("mv -f ", "HKEY_LOCAL_MACHINE.ini.setup-");
+    ASSERT_GE(copyInPlace, 0) << calls.join('\n').toStdString();
+    ASSERT_GE(registryInPlace, 0) << calls.join('\n').toStdString();
+    const int copySynced = firstIndex("sync ", root + "/.Detailing.new.");
+    const int registrySynced = firstIndex("sync ", "HKEY_LOCAL_MACHINE.ini.setup-");
+    EXPECT_GE(copySynced, 0) << calls.join('\n').toStdString();
+    EXPECT_LT(copySynced, copyInPlace);
+    EXPECT_GE(registrySynced, 0) << calls.join('\n').toStdString();
+    EXPECT_LT(registrySynced, registryInPlace);
+    // Before the earlier copy is moved aside, too.
+    EXPECT_LT(copySynced, firstIndex("mv -- " + root + "/Detailing ", "/.Detailing.old."));
+}
+
 // Key names match in any case in every locale: in a Turkish one "I" and "i" are
 // not each other's capitals, yet the keys are the same.
 TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {

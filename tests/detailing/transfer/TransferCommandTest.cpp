@@ -374,6 +374,98 @@ TEST_F(TransferExport, ThePairIsReplacedTogetherOrNotAtAll) {
     EXPECT_NE(readAll(folder + "/JOB.PDZ"), "old pdz");
 }
 
+// On a disk that gives a file one name only (a FAT stick), the old pair is
+// kept aside as copies, not moved away: an export killed as it puts either
+// new file in place leaves the old pair under its own names, and the next
+// export replaces it whole.
+TEST_F(TransferExport, AKilledExportOnAStickLeavesTheOldPairInPlace) {
+    buildJob();
+    for (const QString killedAt : {"JOB.HQF", "JOB.PDZ"}) {
+        SCOPED_TRACE(killedAt.toStdString());
+        writeAll(folder + "/JOB.HQF", "old hqf");
+        writeAll(folder + "/JOB.PDZ", "old pdz");
+        const auto child = testsupport::runInChildProcess([&] {
+            files::AtomicFile::setNamedAsideForTests(true); // as FAT has it
+            files::AtomicFile::setFaultForTests([killedAt](files::AtomicFile::Step step, const QString& target) {
+                if (step == files::AtomicFile::Step::Link) return EPERM;
+                if (step == files::AtomicFile::Step::Rename && target.endsWith(killedAt)) _exit(9);
+                return 0;
+            });
+            ScriptedPrompts prompts;
+            prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+            clsTransfer t;
+            t.setInstance(&t);
+            return t.SaveFile() ? QStringLiteral("exported") : QStringLiteral("refused");
+        });
+        EXPECT_FALSE(child.finished);
+        // Neither name is ever left without its file.
+        EXPECT_TRUE(QFileInfo(folder + "/JOB.HQF").isFile());
+        if (killedAt == "JOB.HQF") {
+            EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+        }
+        EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    }
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer t;
+    t.setInstance(&t);
+    ASSERT_TRUE(t.SaveFile());
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+    EXPECT_NE(readAll(folder + "/JOB.PDZ"), "old pdz");
+}
+
+// A failure to put the PDZ in place on such a disk puts the old HQF back from its copy.
+TEST_F(TransferExport, OnAStickAPdzRefusedPutsTheOldHqfBack) {
+    buildJob();
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    files::AtomicFile::setNamedAsideForTests(true);
+    files::AtomicFile::setFaultForTests([](files::AtomicFile::Step step, const QString& target) {
+        if (step == files::AtomicFile::Step::Link) return EPERM;
+        return step == files::AtomicFile::Step::Rename && target.endsWith("JOB.PDZ") ? EIO : 0;
+    });
+    ScriptedPrompts prompts;
+    prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+    clsTransfer t;
+    t.setInstance(&t);
+    const bool exported = t.SaveFile();
+    files::AtomicFile::setFaultForTests({});
+    files::AtomicFile::setNamedAsideForTests(false);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+}
+
+// There, an old HQF that cannot be copied (the stick full) stops the export
+// before either old file is touched, rather than risk one that cannot go back.
+TEST_F(TransferExport, OnAStickAnOldFileThatCannotBeKeptStopsTheExport) {
+    buildJob();
+    const QByteArray oldHqf(1 << 20, 'h');
+    writeAll(folder + "/JOB.HQF", oldHqf);
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    const auto child = testsupport::runWithFileSizeLimit(200000, [&] {
+        files::AtomicFile::setNamedAsideForTests(true);
+        files::AtomicFile::setFaultForTests([](files::AtomicFile::Step step, const QString&) {
+            return step == files::AtomicFile::Step::Link ? EPERM : 0;
+        });
+        ScriptedPrompts prompts;
+        prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+        clsTransfer t;
+        t.setInstance(&t);
+        const bool exported = t.SaveFile();
+        return exported || prompts.messages().isEmpty() ? QStringLiteral("exported")
+                                                        : prompts.messages().last().text;
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.text, "Unable to Write Transfer File: " + folder +
+                              "/JOB.HQF\rThe old file could not be replaced, because the file would be "
+                              "larger than the system allows.");
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), oldHqf);
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
+}
+
 TEST_F(TransferExport, FileSetFollowsTheProject) {
     // loose bars only: the HQF alone, with its own filter and default extension
     addBar("B1", "L145/65/16", 1, 3000);

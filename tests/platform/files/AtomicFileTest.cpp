@@ -453,3 +453,36 @@ TEST(AtomicFile, AFileChangedDuringTheSaveIsNotReplaced) {
     EXPECT_TRUE(file.commit());
     EXPECT_EQ(readAll(path), "mine");
 }
+
+// Where the disk gives a file one name only (FAT), the file kept aside is a
+// whole copy and the file itself stays under its name: moved aside, a program
+// stopped before the new file was in place left no file there at all.
+TEST(AtomicFile, AFileKeptAsideWithoutASecondNameIsACopyBesideIt) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/JOB.HQF";
+    const QByteArray old(200000, 'o');
+    writeAll(path, old);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    // As an export does: the new file written aside first, the old one kept, then replaced.
+    files::AtomicFile file(path);
+    ASSERT_TRUE(file.write("new"));
+    files::AtomicFile::setFaultForTests([](files::AtomicFile::Step step, const QString&) {
+        return step == files::AtomicFile::Step::Link ? EPERM : 0;
+    });
+    const QString kept = files::keepAside(path);
+    files::AtomicFile::setFaultForTests({});
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(readAll(kept), old);
+    EXPECT_EQ(QFileInfo(kept).permissions(), QFileInfo(path).permissions());
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &b), 0);
+    EXPECT_NE(a.st_ino, b.st_ino); // a copy, not a second name
+
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(readAll(path), "new");
+    EXPECT_TRUE(files::putBack(kept, path));
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"JOB.HQF"});
+}
