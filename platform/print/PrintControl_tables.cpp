@@ -8,6 +8,7 @@
 #include <optional>
 #include <QLocale>
 #include <QRectF>
+#include <QRegularExpression>
 
 namespace {
 constexpr double kPadH = 45;
@@ -24,17 +25,39 @@ QStringList splitLines(const QString& text) {
     return t.split('\n');
 }
 
+// A word wider than width in pieces that fit, each of one character at least.
+// A number stays whole: its pieces would read as numbers of their own.
+QStringList brokenWord(const PrintFontSpec& font, const QString& word, double width) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.,]+%?$"));
+    if (number.match(word).hasMatch()) return {word};
+    QStringList pieces;
+    QString rest = word;
+    while (PrintFonts::width(font, rest) > width && rest.size() > 1) {
+        qsizetype n = 1;
+        while (n + 1 < rest.size() && PrintFonts::width(font, rest.left(n + 1)) <= width)
+            ++n;
+        pieces << rest.left(n);
+        rest = rest.mid(n);
+    }
+    pieces << rest;
+    return pieces;
+}
+
 // Word-wraps text to width; a word longer than the width stands alone, and
-// sets overflow.
-QStringList wrapText(const PrintFontSpec& font, const QString& text, double width, bool* overflow = nullptr) {
+// sets overflow, or with breakWords is broken where it reaches the width.
+QStringList wrapText(const PrintFontSpec& font, const QString& text, double width, bool* overflow = nullptr,
+                     bool breakWords = false) {
     QStringList out;
     for (const QString& line : splitLines(text)) {
         if (width <= 0 || PrintFonts::width(font, line) <= width) {
             out << line;
             continue;
         }
+        QStringList words;
+        for (const QString& word : line.split(' '))
+            words << (breakWords ? brokenWord(font, word, width) : QStringList{word});
         QString current;
-        for (const QString& word : line.split(' ')) {
+        for (const QString& word : std::as_const(words)) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
             if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
                 if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
@@ -215,7 +238,8 @@ struct TableLayout {
 
     // A word that cannot wrap (a total of many digits) and runs into the text of
     // another cell is set smaller until the two stand apart, down to the smallest
-    // size that still reads; one that runs over empty cells is left as it is.
+    // size that still reads, and is broken when that is not enough; one that
+    // runs over empty cells of its table is left as it is.
     // Only text beside it on the same lines counts: a number on the middle line
     // of a row does not meet the first line of a description of three.
     static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts,
@@ -235,8 +259,17 @@ struct TableLayout {
             }
             return false;
         };
+        double tableWidth = 0;
+        for (const auto& col : table.cols)
+            tableWidth += col.width;
+        const auto outsideTable = [&](qsizetype c) {
+            for (const QRectF& mine : extents(table, r, c, row, heightOf(table, r, base, fixedHeights, row)))
+                if (mine.left() < -0.5 || mine.right() > tableWidth + 0.5) return true;
+            return false;
+        };
         for (qsizetype c = 0; c < table.cols.size(); ++c) {
             const double room = table.cols[c].width - 2 * kPadH;
+            const double size = row.fonts[c].size;
             bool overflow = false;
             for (const QString& line : row.lines[c])
                 overflow = overflow || PrintFonts::width(row.fonts[c], line) > room;
@@ -244,6 +277,20 @@ struct TableLayout {
                 row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
                 overflow = false;
                 row.lines[c] = wrapText(row.fonts[c], texts[c], room, &overflow);
+            }
+            // A word that still runs into its neighbour, or out of the table
+            // (over the page's edge or whatever stands beside the table), is
+            // broken at its own size and goes on in the lines below; a number
+            // keeps the smallest size.
+            if (overflow && (collides(c) || outsideTable(c))) {
+                PrintFontSpec own = row.fonts[c];
+                own.size = size;
+                bool unbroken = false;
+                const QStringList broken = wrapText(own, texts[c], room, &unbroken, true);
+                if (!unbroken) {
+                    row.fonts[c] = own;
+                    row.lines[c] = broken;
+                }
             }
         }
     }

@@ -513,6 +513,47 @@ TEST(PrintControl, AWideNumberKeepsItsSizeBesideTextOnOtherLinesOfItsRow) {
     }
 }
 
+TEST(PrintControl, AWordTooWideForItsCellIsBrokenWithinItWhereShrinkingWouldNotDo) {
+    // A 15-character assembly mark beside the report's star cell ran into the
+    // stars even at 6 points; a job title with no blank ran out of its table
+    // over the letterhead and off the page.
+    struct Case {
+        const char* format;
+        QString body, word;
+        int column;
+    };
+    const Case cases[] = {
+        {"<+1.75cm|^+1.0cm|^+2.3cm", QStringLiteral("WWWWWWWWWWWWWWW|***|10:15:00;"), QStringLiteral("WWWWWWWWWWWWWWW"), 0},
+        {"<+1.9cm|<+7.25cm", QStringLiteral("Job Title:|") + QString(90, u'D') + ';', QString(90, u'D'), 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.format);
+        PrintControl c;
+        startA4(c);
+        c.StartTable();
+        c.AddTable(k.format, "", k.body);
+        c.EndTable();
+        const auto columns = QString::fromLatin1(k.format).split('|');
+        double left = c.MarginLeft(), right = left;
+        for (int i = 0; i <= k.column; ++i) {
+            left = right;
+            right += columns[i].mid(2).remove("cm").toDouble() * cm;
+        }
+        QString joined;
+        double lastBaseline = 0;
+        for (const PrintOp& op : texts(c, 1)) {
+            if (!op.text.startsWith(k.word.left(1)) || op.x1 > right) continue;
+            joined += op.text;
+            EXPECT_GE(op.x1, left) << op.text.toStdString();
+            EXPECT_LE(op.x1 + op.x2, right) << op.text.toStdString();
+            EXPECT_GT(op.y1, lastBaseline) << op.text.toStdString(); // one piece a line
+            lastBaseline = op.y1;
+            EXPECT_EQ(c.fonts()[op.font].size, 10);
+        }
+        EXPECT_EQ(joined, k.word);
+    }
+}
+
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
     PrintControl c;
     startA4(c);
