@@ -280,8 +280,8 @@ struct TableLayout {
             }
             // A word that still runs into its neighbour, or out of the table
             // (over the page's edge or whatever stands beside the table), is
-            // broken at its own size and goes on in the lines below; a number
-            // keeps the smallest size.
+            // broken at its own size and goes on in the lines below. A number
+            // is not broken: it is set smaller until it keeps within the table.
             if (overflow && (collides(c) || outsideTable(c))) {
                 PrintFontSpec own = row.fonts[c];
                 own.size = size;
@@ -290,6 +290,10 @@ struct TableLayout {
                 if (!unbroken) {
                     row.fonts[c] = own;
                     row.lines[c] = broken;
+                }
+                while (unbroken && row.fonts[c].size > kSmallestPoints && outsideTable(c)) {
+                    row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+                    row.lines[c] = wrapText(row.fonts[c], texts[c], room);
                 }
             }
         }

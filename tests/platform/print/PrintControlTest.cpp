@@ -468,8 +468,11 @@ TEST(PrintControl, ANumberWiderThanItsCellIsSetSmallerWhereItWouldRunIntoItsNeig
     }
     EXPECT_EQ(c.fonts()[ops[0]->font].size, 10);
     EXPECT_EQ(c.fonts()[ops[3]->font].size, 10);
-    // The last column runs past the table's edge over nothing: it keeps its size.
-    EXPECT_EQ(c.fonts()[ops[4]->font].size, 10);
+    // The last column would run past the table's edge, over whatever stands
+    // beside the table: it is set smaller to keep within it.
+    EXPECT_LT(c.fonts()[ops[4]->font].size, 10);
+    EXPECT_GE(c.fonts()[ops[4]->font].size, 6);
+    EXPECT_LE(ops[4]->x1 + ops[4]->x2, c.MarginLeft() + (2.3 + 4 * 1.75) * cm);
 
     // A short neighbour far enough away leaves the wide text as it was.
     c.StartTable();
