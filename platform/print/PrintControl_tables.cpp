@@ -3,6 +3,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -238,20 +239,20 @@ struct TableLayout {
 
     // A word that cannot wrap (a total of many digits) and runs into the text of
     // another cell is set smaller until the two stand apart, down to the smallest
-    // size that still reads, and is broken when that is not enough; one that
-    // runs over empty cells of its table is left as it is.
+    // size that still reads; a word is broken where that is not enough. One
+    // that runs over empty cells of its table is left as it is.
     // Only text beside it on the same lines counts: a number on the middle line
     // of a row does not meet the first line of a description of three.
     static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts,
                                const PrintFontSpec& base, bool fixedHeights, Row& row) {
         constexpr double kSmallestPoints = 6;
         constexpr double kLeastGap = kPadH;
-        const auto collides = [&](qsizetype c) {
-            const double height = heightOf(table, r, base, fixedHeights, row);
-            const auto own = extents(table, r, c, row, height);
+        const auto collides = [&](qsizetype c, const Row& in) {
+            const double height = heightOf(table, r, base, fixedHeights, in);
+            const auto own = extents(table, r, c, in, height);
             for (qsizetype d = 0; d < table.cols.size(); ++d) {
                 if (d == c) continue;
-                for (const QRectF& other : extents(table, r, d, row, height))
+                for (const QRectF& other : extents(table, r, d, in, height))
                     for (const QRectF& mine : own)
                         if (mine.left() < other.right() + kLeastGap && other.left() < mine.right() + kLeastGap &&
                             mine.top() < other.bottom() && other.top() < mine.bottom())
@@ -262,39 +263,55 @@ struct TableLayout {
         double tableWidth = 0;
         for (const auto& col : table.cols)
             tableWidth += col.width;
-        const auto outsideTable = [&](qsizetype c) {
-            for (const QRectF& mine : extents(table, r, c, row, heightOf(table, r, base, fixedHeights, row)))
+        const auto outsideTable = [&](qsizetype c, const Row& in) {
+            for (const QRectF& mine : extents(table, r, c, in, heightOf(table, r, base, fixedHeights, in)))
                 if (mine.left() < -0.5 || mine.right() > tableWidth + 0.5) return true;
             return false;
         };
-        for (qsizetype c = 0; c < table.cols.size(); ++c) {
-            const double room = table.cols[c].width - 2 * kPadH;
-            const double size = row.fonts[c].size;
-            bool overflow = false;
-            for (const QString& line : row.lines[c])
-                overflow = overflow || PrintFonts::width(row.fonts[c], line) > room;
-            while (overflow && row.fonts[c].size > kSmallestPoints && collides(c)) {
-                row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+        const auto room = [&](qsizetype c) { return table.cols[c].width - 2 * kPadH; };
+        const auto overflowing = [&](qsizetype c, const Row& in) {
+            for (const QString& line : in.lines[c])
+                if (PrintFonts::width(in.fonts[c], line) > room(c)) return true;
+            return false;
+        };
+        // Set smaller while it runs into another cell; whether it still overflows.
+        const auto shrink = [&](qsizetype c, Row& in) {
+            bool overflow = overflowing(c, in);
+            while (overflow && in.fonts[c].size > kSmallestPoints && collides(c, in)) {
+                in.fonts[c].size = qMax(kSmallestPoints, in.fonts[c].size - 0.5);
                 overflow = false;
-                row.lines[c] = wrapText(row.fonts[c], texts[c], room, &overflow);
+                in.lines[c] = wrapText(in.fonts[c], texts[c], room(c), &overflow);
             }
-            // A word that still runs into its neighbour, or out of the table
-            // (over the page's edge or whatever stands beside the table), is
-            // broken at its own size and goes on in the lines below. A number
-            // is not broken: it is set smaller until it keeps within the table.
-            if (overflow && (collides(c) || outsideTable(c))) {
-                PrintFontSpec own = row.fonts[c];
-                own.size = size;
-                bool unbroken = false;
-                const QStringList broken = wrapText(own, texts[c], room, &unbroken, true);
-                if (!unbroken) {
-                    row.fonts[c] = own;
-                    row.lines[c] = broken;
-                }
-                while (unbroken && row.fonts[c].size > kSmallestPoints && outsideTable(c)) {
-                    row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
-                    row.lines[c] = wrapText(row.fonts[c], texts[c], room);
-                }
+            return overflow;
+        };
+        // A word that would still run into its neighbour at the smallest size, or
+        // out of the table (over the page's edge or whatever stands beside the
+        // table), is broken at its own size and goes on in the lines below. Such
+        // words are broken first, so that no neighbour is set smaller for a text
+        // that then moves away; the one that overflows most first. A number is
+        // not broken: it is set smaller until it keeps within the table.
+        const auto excess = [&](qsizetype c) {
+            double widest = 0;
+            for (const QString& line : row.lines[c])
+                widest = qMax(widest, PrintFonts::width(row.fonts[c], line));
+            return widest - room(c);
+        };
+        QList<qsizetype> order;
+        for (qsizetype c = 0; c < table.cols.size(); ++c)
+            if (overflowing(c, row)) order << c;
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return excess(a) > excess(b); });
+        for (const qsizetype c : std::as_const(order)) {
+            Row trial = row;
+            if (!shrink(c, trial) || !(collides(c, trial) || outsideTable(c, trial))) continue;
+            bool unbroken = false;
+            const QStringList broken = wrapText(row.fonts[c], texts[c], room(c), &unbroken, true);
+            if (!unbroken) row.lines[c] = broken;
+        }
+        for (qsizetype c = 0; c < table.cols.size(); ++c) {
+            if (!shrink(c, row) || !outsideTable(c, row)) continue;
+            while (row.fonts[c].size > kSmallestPoints && outsideTable(c, row)) {
+                row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+                row.lines[c] = wrapText(row.fonts[c], texts[c], room(c));
             }
         }
     }

@@ -555,6 +555,26 @@ TEST(PrintControl, AWordTooWideForItsCellIsBrokenWithinItWhereShrinkingWouldNotD
         }
         EXPECT_EQ(joined, k.word);
     }
+
+    // A phase reference of 20 letters beside a mark of six: the reference is
+    // broken in its own column and the mark is set no smaller than it needs
+    // beside the broken lines; it went down to 6 points for the whole reference.
+    PrintControl c;
+    startA4(c);
+    c.StartTable();
+    c.AddTable("<+1.75cm|^+1.5cm", "", QStringLiteral("WWWWWW|") + QString(20, u'P') + ';');
+    c.EndTable();
+    const PrintOp* mark = findText(c, 1, "WWWWWW");
+    ASSERT_TRUE(mark);
+    EXPECT_GE(c.fonts()[mark->font].size, 8.5);
+    QString phase;
+    for (const PrintOp& op : texts(c, 1))
+        if (op.text.startsWith('P')) {
+            phase += op.text;
+            EXPECT_GE(op.x1, c.MarginLeft() + 1.75 * cm);
+            EXPECT_GT(op.x1, mark->x1 + mark->x2);
+        }
+    EXPECT_EQ(phase, QString(20, u'P'));
 }
 
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
