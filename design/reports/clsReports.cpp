@@ -100,9 +100,20 @@ bool clientBlock(PrintControl& control) {
         contacts << QStringLiteral("Email : ") + email;
     if (contacts.isEmpty()) return wrote;
     control.WriteText(QStringLiteral("\r\n"));
-    const char* const stops[] = {nullptr, "8cm", "13cm"};
+    // At their stops when each ends short of the next (or of the margin);
+    // else each on a line of its own, never over the one after it.
+    const double stops[] = {control.PageMarginLeft(), PrintLength("8cm").twips(control.SheetWidth()),
+                            PrintLength("13cm").twips(control.SheetWidth())};
+    const double gap = control.TextWidth(QStringLiteral(" "));
+    bool fit = true;
     for (qsizetype i = 0; i < contacts.size(); ++i) {
-        if (i > 0) control.setPositionX(stops[i]);
+        const double end =
+            i + 1 < contacts.size() ? stops[i + 1] - gap : control.SheetWidth() - control.PageMarginRight();
+        fit = fit && stops[i] + control.TextWidth(contacts[i]) <= end;
+    }
+    for (qsizetype i = 0; i < contacts.size(); ++i) {
+        if (i > 0 && fit) control.setPositionX(stops[i]);
+        if (i > 0 && !fit) control.WriteText(QStringLiteral("\r\n"));
         control.WriteText(contacts[i]);
     }
     return true;

@@ -228,9 +228,19 @@ void clsReports::StartReportPage(PrintControl& control, const QString& title) {
         if (!tel.trimmed().isEmpty()) items << QStringLiteral("Telephone: ") + tel;
         if (!fax.trimmed().isEmpty()) items << QStringLiteral("Fax: ") + fax;
         if (!email.trimmed().isEmpty()) items << QStringLiteral("Email: ") + email;
-        const char* const stops[] = {nullptr, "8cm", "13cm"};
+        // At their stops when each ends short of the next (or of the margin);
+        // else each on a line of its own, never over the one after it.
+        const double stops[] = {control.MarginLeft(), PrintLength("8cm").twips(control.PageWidth()),
+                                PrintLength("13cm").twips(control.PageWidth())};
+        const double gap = control.TextWidth(QStringLiteral(" "));
+        bool fit = true;
         for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i > 0) control.setCurrentX(stops[i]);
+            const double end = i + 1 < items.size() ? stops[i + 1] - gap : control.PageWidth() - control.MarginRight();
+            fit = fit && stops[i] + control.TextWidth(items[i]) <= end;
+        }
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0 && fit) control.setCurrentX(stops[i]);
+            if (i > 0 && !fit) control.Text(QStringLiteral("\r\n"));
             control.Text(items[i]);
         }
         wrote = true;

@@ -3,11 +3,13 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <QLocale>
 #include <QRectF>
+#include <QRegularExpression>
 
 namespace {
 constexpr double kPadH = 45;
@@ -24,17 +26,39 @@ QStringList splitLines(const QString& text) {
     return t.split('\n');
 }
 
+// A word wider than width in pieces that fit, each of one character at least.
+// A number stays whole: its pieces would read as numbers of their own.
+QStringList brokenWord(const PrintFontSpec& font, const QString& word, double width) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.,]+%?$"));
+    if (number.match(word).hasMatch()) return {word};
+    QStringList pieces;
+    QString rest = word;
+    while (PrintFonts::width(font, rest) > width && rest.size() > 1) {
+        qsizetype n = 1;
+        while (n + 1 < rest.size() && PrintFonts::width(font, rest.left(n + 1)) <= width)
+            ++n;
+        pieces << rest.left(n);
+        rest = rest.mid(n);
+    }
+    pieces << rest;
+    return pieces;
+}
+
 // Word-wraps text to width; a word longer than the width stands alone, and
-// sets overflow.
-QStringList wrapText(const PrintFontSpec& font, const QString& text, double width, bool* overflow = nullptr) {
+// sets overflow, or with breakWords is broken where it reaches the width.
+QStringList wrapText(const PrintFontSpec& font, const QString& text, double width, bool* overflow = nullptr,
+                     bool breakWords = false) {
     QStringList out;
     for (const QString& line : splitLines(text)) {
         if (width <= 0 || PrintFonts::width(font, line) <= width) {
             out << line;
             continue;
         }
+        QStringList words;
+        for (const QString& word : line.split(' '))
+            words << (breakWords ? brokenWord(font, word, width) : QStringList{word});
         QString current;
-        for (const QString& word : line.split(' ')) {
+        for (const QString& word : std::as_const(words)) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
             if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
                 if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
@@ -215,19 +239,20 @@ struct TableLayout {
 
     // A word that cannot wrap (a total of many digits) and runs into the text of
     // another cell is set smaller until the two stand apart, down to the smallest
-    // size that still reads; one that runs over empty cells is left as it is.
+    // size that still reads; a word is broken where that is not enough. One
+    // that runs over empty cells of its table is left as it is.
     // Only text beside it on the same lines counts: a number on the middle line
     // of a row does not meet the first line of a description of three.
     static void fitOverflowing(const PrintControl::Table& table, int r, const QStringList& texts,
                                const PrintFontSpec& base, bool fixedHeights, Row& row) {
         constexpr double kSmallestPoints = 6;
         constexpr double kLeastGap = kPadH;
-        const auto collides = [&](qsizetype c) {
-            const double height = heightOf(table, r, base, fixedHeights, row);
-            const auto own = extents(table, r, c, row, height);
+        const auto collides = [&](qsizetype c, const Row& in) {
+            const double height = heightOf(table, r, base, fixedHeights, in);
+            const auto own = extents(table, r, c, in, height);
             for (qsizetype d = 0; d < table.cols.size(); ++d) {
                 if (d == c) continue;
-                for (const QRectF& other : extents(table, r, d, row, height))
+                for (const QRectF& other : extents(table, r, d, in, height))
                     for (const QRectF& mine : own)
                         if (mine.left() < other.right() + kLeastGap && other.left() < mine.right() + kLeastGap &&
                             mine.top() < other.bottom() && other.top() < mine.bottom())
@@ -235,15 +260,58 @@ struct TableLayout {
             }
             return false;
         };
-        for (qsizetype c = 0; c < table.cols.size(); ++c) {
-            const double room = table.cols[c].width - 2 * kPadH;
-            bool overflow = false;
-            for (const QString& line : row.lines[c])
-                overflow = overflow || PrintFonts::width(row.fonts[c], line) > room;
-            while (overflow && row.fonts[c].size > kSmallestPoints && collides(c)) {
-                row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+        double tableWidth = 0;
+        for (const auto& col : table.cols)
+            tableWidth += col.width;
+        const auto outsideTable = [&](qsizetype c, const Row& in) {
+            for (const QRectF& mine : extents(table, r, c, in, heightOf(table, r, base, fixedHeights, in)))
+                if (mine.left() < -0.5 || mine.right() > tableWidth + 0.5) return true;
+            return false;
+        };
+        const auto room = [&](qsizetype c) { return table.cols[c].width - 2 * kPadH; };
+        const auto overflowing = [&](qsizetype c, const Row& in) {
+            for (const QString& line : in.lines[c])
+                if (PrintFonts::width(in.fonts[c], line) > room(c)) return true;
+            return false;
+        };
+        // Set smaller while it runs into another cell; whether it still overflows.
+        const auto shrink = [&](qsizetype c, Row& in) {
+            bool overflow = overflowing(c, in);
+            while (overflow && in.fonts[c].size > kSmallestPoints && collides(c, in)) {
+                in.fonts[c].size = qMax(kSmallestPoints, in.fonts[c].size - 0.5);
                 overflow = false;
-                row.lines[c] = wrapText(row.fonts[c], texts[c], room, &overflow);
+                in.lines[c] = wrapText(in.fonts[c], texts[c], room(c), &overflow);
+            }
+            return overflow;
+        };
+        // A word that would still run into its neighbour at the smallest size, or
+        // out of the table (over the page's edge or whatever stands beside the
+        // table), is broken at its own size and goes on in the lines below. Such
+        // words are broken first, so that no neighbour is set smaller for a text
+        // that then moves away; the one that overflows most first. A number is
+        // not broken: it is set smaller until it keeps within the table.
+        const auto excess = [&](qsizetype c) {
+            double widest = 0;
+            for (const QString& line : row.lines[c])
+                widest = qMax(widest, PrintFonts::width(row.fonts[c], line));
+            return widest - room(c);
+        };
+        QList<qsizetype> order;
+        for (qsizetype c = 0; c < table.cols.size(); ++c)
+            if (overflowing(c, row)) order << c;
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return excess(a) > excess(b); });
+        for (const qsizetype c : std::as_const(order)) {
+            Row trial = row;
+            if (!shrink(c, trial) || !(collides(c, trial) || outsideTable(c, trial))) continue;
+            bool unbroken = false;
+            const QStringList broken = wrapText(row.fonts[c], texts[c], room(c), &unbroken, true);
+            if (!unbroken) row.lines[c] = broken;
+        }
+        for (qsizetype c = 0; c < table.cols.size(); ++c) {
+            if (!shrink(c, row) || !outsideTable(c, row)) continue;
+            while (row.fonts[c].size > kSmallestPoints && outsideTable(c, row)) {
+                row.fonts[c].size = qMax(kSmallestPoints, row.fonts[c].size - 0.5);
+                row.lines[c] = wrapText(row.fonts[c], texts[c], room(c));
             }
         }
     }

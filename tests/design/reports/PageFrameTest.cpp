@@ -79,6 +79,34 @@ TEST_F(PageFrameTest, ClientBlockPlacesWhatIsGiven) {
     }
 }
 
+// Details too long for their stops ran over the one after them; they stand
+// one under the other at the margin instead.
+TEST_F(PageFrameTest, ContactDetailsTooLongForTheirStopsStandOneUnderTheOther) {
+    const QStringList cases[] = {
+        {"", "", "", "", "", "+44 (0)1632 960111 extension 4455 switchboard", "0164", "a@b.example"},
+        {"", "", "", "", "", "0163", "0164", "purchasing.department@northfieldsteelframes.example.co.uk"},
+    };
+    for (const QStringList& client : cases) {
+        SCOPED_TRACE(client.join('|').toStdString());
+        setClient(client);
+        PrintControl control;
+        frame(control);
+        double top = 0;
+        for (const QString& text : {QStringLiteral("Telephone: ") + client[5], QStringLiteral("Fax : ") + client[6],
+                                    QStringLiteral("Email : ") + client[7]}) {
+            const auto shown = shownTexts(control);
+            const auto it = std::find_if(shown.begin(), shown.end(),
+                                         [&](const testsupport::Shown& s) { return s.text == text; });
+            ASSERT_NE(it, shown.end()) << text.toStdString();
+            EXPECT_NEAR(it->x, control.PageMarginLeft(), 1) << text.toStdString();
+            EXPECT_GT(it->top, top + 1) << text.toStdString();
+            top = it->top;
+        }
+        EXPECT_EQ(outsideMargins(control), QStringList());
+        EXPECT_EQ(rules(control), 1);
+    }
+}
+
 // With no client the body starts on the line after the empty line below the
 // title band; with a client, two lines below the rule.
 TEST_F(PageFrameTest, BodyStartsBelowTheHeading) {

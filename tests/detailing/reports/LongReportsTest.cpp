@@ -12,6 +12,7 @@
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
+#include "platform/print/PrintFonts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ReportFixture.h"
 
@@ -282,5 +283,69 @@ TEST_F(LongReportsTest, TotalsOfALargeProjectStandApartInTheirColumns) {
                 EXPECT_LT(line[i].x + PrintFonts::width(line[i].font, line[i].text), line[i + 1].x)
                     << caption << ": " << line[i].text << " runs into " << line[i + 1].text;
         }
+    }
+}
+
+TEST_F(LongReportsTest, TheLongestTextsTheFieldsTakeStandApartWithinThePage) {
+    // Client, job and project details with words no blank breaks, a telephone
+    // number too long for its stop, 15-character assembly marks beside the
+    // star cells, a phase reference of 20 letters.
+    setClient({QString(120, u'W'), QStringLiteral("Unit 4, Mill Lane Industrial Estate, Long Road, Somewhere"),
+               QString(70, u'M'), QString(), QString(), QStringLiteral("+44 (0)1632 960111 extension 4455 switchboard"),
+               QStringLiteral("+44 (0)1632 960112"), QStringLiteral("purchasing@northfieldsteelframes.example.co.uk")});
+    Haldor().setJobNumber(QString(40, u'9'));
+    Haldor().setJobDescription(QString(90, u'D'));
+    writePrices(QString(59, u'P'), {{"L145/65/16", "99.99", "M"}});
+    // Where two texts of a page overlap: "page n: first / second".
+    const auto overlaps = [](const PrintControl& c) {
+        QStringList out;
+        for (int p = 1; p <= c.PageCount(); ++p) {
+            QList<PrintOp> ops;
+            for (const PrintOp& op : c.page(p).ops)
+                if (op.kind == PrintOp::Kind::Text && !op.text.trimmed().isEmpty()) ops << op;
+            for (qsizetype i = 0; i < ops.size(); ++i)
+                for (qsizetype j = i + 1; j < ops.size(); ++j) {
+                    const auto box = [&](const PrintOp& op) {
+                        const QFontMetricsF& m = PrintFonts::metrics(c.fonts().at(op.font));
+                        return QRectF(op.x1, op.y1 - m.ascent(), op.x2, m.ascent() + m.descent()).adjusted(1, 1, -1, -1);
+                    };
+                    if (box(ops[i]).intersects(box(ops[j])))
+                        out << QStringLiteral("page %1: %2 / %3").arg(p).arg(ops[i].text, ops[j].text);
+                }
+        }
+        return out;
+    };
+    for (const bool phased : {false, true}) {
+        newProject();
+        OpenProject::setProjectName(QString(30, u'W'));
+        OpenProject::setContractNo(QString(12, u'W'));
+        const QString phase(20, u'P');
+        if (phased) {
+            OpenProject::setIsPhased(true);
+            addPhase(phase);
+            Detailing().setSelectedPhases({phase, QString()});
+        }
+        addAssembly(QString(15, u'W'), 999);
+        for (int i = 0; i < 6; ++i) {
+            clsSVSection& b = addBar(QStringLiteral("WWWWW%1").arg(i), "L145/65/16", 999);
+            if (phased) b.PhaseQtys().PhaseByRef(phase)->setQty(999);
+            b.setAssembly(QString(15, u'W'));
+            b.setRevCode("WWW");
+            b.setRevised(at("01/12/2026 10:15:00"));
+            b.setExtCode("WWW");
+            b.setExtracted(at("20/11/2026 08:00:00"));
+        }
+        Detailing().setAllDetailedMarks(true);
+        for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter})
+            for (const char* report : {"repSummary", "repCosting", "repDetailing_SV"}) {
+                SCOPED_TRACE(QStringLiteral("%1, paper %2, %3").arg(report).arg(paper).arg(phased ? "phased" : "unphased")
+                                 .toStdString());
+                PrintControl c;
+                c.setPaperSize(paper);
+                if (QLatin1String(report) == "repCosting") m_prompts.answer(QString());
+                ReportRegistry::instance().run(report, c);
+                EXPECT_EQ(outsideMargins(c).join(u'\n').toStdString(), "");
+                EXPECT_EQ(overlaps(c).join(u'\n').toStdString(), "");
+            }
     }
 }

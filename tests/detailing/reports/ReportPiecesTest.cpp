@@ -185,17 +185,37 @@ TEST_F(ReportPiecesTest, ContactLineAndSeparatorRule) {
          true},
         {{"", "", "", "", "", "1", "2", "3"}, {"Telephone: 1", "Fax: 2", "Email: 3"}, {0, 8, 13}, true},
         {{"  ", " ", "", "", "", " ", "", ""}, {}, {}, false},
+        // Too long for their stops: each on a line of its own, at the margin,
+        // instead of running over the one after it.
+        {{"", "", "", "", "", "+44 (0)1632 960111 extension 4455 switchboard", "+44 (0)1632 960112", "3"},
+         {"Telephone: +44 (0)1632 960111 extension 4455 switchboard", "Fax: +44 (0)1632 960112", "Email: 3"},
+         {0, 0, 0},
+         true},
+        {{"", "", "", "", "", "1", "2", "purchasing.department@northfieldsteelframes.example.co.uk"},
+         {"Telephone: 1", "Fax: 2", "Email: purchasing.department@northfieldsteelframes.example.co.uk"},
+         {0, 0, 0},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.client.join(",").toStdString());
         setClient(c.client);
         frame();
         const QList<Shown> shown = shownTexts(m_control);
+        double top = 0;
         for (qsizetype i = 0; i < c.contact.size(); ++i) {
             const auto it = std::find_if(shown.begin(), shown.end(),
                                          [&](const Shown& s) { return s.text == c.contact[i]; });
             ASSERT_NE(it, shown.end()) << c.contact[i];
             EXPECT_NEAR(it->x, c.x[i] == 0 ? m_control.MarginLeft() : c.x[i] * cm, 1);
+            // On one line, or one under the other.
+            if (i > 0) {
+                if (c.x[i] == 0) {
+                    EXPECT_GT(it->top, top + 1) << c.contact[i];
+                } else {
+                    EXPECT_NEAR(it->top, top, 1) << c.contact[i];
+                }
+            }
+            top = it->top;
         }
         int rules = 0;
         for (const PrintOp& op : m_control.page(1).ops)

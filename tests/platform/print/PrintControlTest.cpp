@@ -468,8 +468,11 @@ TEST(PrintControl, ANumberWiderThanItsCellIsSetSmallerWhereItWouldRunIntoItsNeig
     }
     EXPECT_EQ(c.fonts()[ops[0]->font].size, 10);
     EXPECT_EQ(c.fonts()[ops[3]->font].size, 10);
-    // The last column runs past the table's edge over nothing: it keeps its size.
-    EXPECT_EQ(c.fonts()[ops[4]->font].size, 10);
+    // The last column would run past the table's edge, over whatever stands
+    // beside the table: it is set smaller to keep within it.
+    EXPECT_LT(c.fonts()[ops[4]->font].size, 10);
+    EXPECT_GE(c.fonts()[ops[4]->font].size, 6);
+    EXPECT_LE(ops[4]->x1 + ops[4]->x2, c.MarginLeft() + (2.3 + 4 * 1.75) * cm);
 
     // A short neighbour far enough away leaves the wide text as it was.
     c.StartTable();
@@ -511,6 +514,67 @@ TEST(PrintControl, AWideNumberKeepsItsSizeBesideTextOnOtherLinesOfItsRow) {
         else
             EXPECT_EQ(c.fonts()[number->font].size, 10);
     }
+}
+
+TEST(PrintControl, AWordTooWideForItsCellIsBrokenWithinItWhereShrinkingWouldNotDo) {
+    // A 15-character assembly mark beside the report's star cell ran into the
+    // stars even at 6 points; a job title with no blank ran out of its table
+    // over the letterhead and off the page.
+    struct Case {
+        const char* format;
+        QString body, word;
+        int column;
+    };
+    const Case cases[] = {
+        {"<+1.75cm|^+1.0cm|^+2.3cm", QStringLiteral("WWWWWWWWWWWWWWW|***|10:15:00;"), QStringLiteral("WWWWWWWWWWWWWWW"), 0},
+        {"<+1.9cm|<+7.25cm", QStringLiteral("Job Title:|") + QString(90, u'D') + ';', QString(90, u'D'), 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.format);
+        PrintControl c;
+        startA4(c);
+        c.StartTable();
+        c.AddTable(k.format, "", k.body);
+        c.EndTable();
+        const auto columns = QString::fromLatin1(k.format).split('|');
+        double left = c.MarginLeft(), right = left;
+        for (int i = 0; i <= k.column; ++i) {
+            left = right;
+            right += columns[i].mid(2).remove("cm").toDouble() * cm;
+        }
+        QString joined;
+        double lastBaseline = 0;
+        for (const PrintOp& op : texts(c, 1)) {
+            if (!op.text.startsWith(k.word.left(1)) || op.x1 > right) continue;
+            joined += op.text;
+            EXPECT_GE(op.x1, left) << op.text.toStdString();
+            EXPECT_LE(op.x1 + op.x2, right) << op.text.toStdString();
+            EXPECT_GT(op.y1, lastBaseline) << op.text.toStdString(); // one piece a line
+            lastBaseline = op.y1;
+            EXPECT_EQ(c.fonts()[op.font].size, 10);
+        }
+        EXPECT_EQ(joined, k.word);
+    }
+
+    // A phase reference of 20 letters beside a mark of six: the reference is
+    // broken in its own column and the mark is set no smaller than it needs
+    // beside the broken lines; it went down to 6 points for the whole reference.
+    PrintControl c;
+    startA4(c);
+    c.StartTable();
+    c.AddTable("<+1.75cm|^+1.5cm", "", QStringLiteral("WWWWWW|") + QString(20, u'P') + ';');
+    c.EndTable();
+    const PrintOp* mark = findText(c, 1, "WWWWWW");
+    ASSERT_TRUE(mark);
+    EXPECT_GE(c.fonts()[mark->font].size, 8.5);
+    QString phase;
+    for (const PrintOp& op : texts(c, 1))
+        if (op.text.startsWith('P')) {
+            phase += op.text;
+            EXPECT_GE(op.x1, c.MarginLeft() + 1.75 * cm);
+            EXPECT_GT(op.x1, mark->x1 + mark->x2);
+        }
+    EXPECT_EQ(phase, QString(20, u'P'));
 }
 
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
