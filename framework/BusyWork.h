@@ -31,6 +31,8 @@ public:
     // dialog closes, for what it covered to be painted): a stop of the program
     // read meanwhile waits for the command's end.
     static void letEventsThrough(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // Whether the events in hand came through letEventsThrough.
+    static bool lettingEventsThrough();
 
 private:
     QObject* m_window;
