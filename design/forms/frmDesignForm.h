@@ -87,8 +87,8 @@ public:
 
     // Lets waiting window messages run, so a field being left finishes its
     // own change handling before a button reads the fields. False when one of
-    // them closed the window (its close box, Cancel clicked just after): the
-    // button's command is then not run for a window gone.
+    // them closed the window (its close box, Cancel clicked just after), or
+    // deleted it: the button's command is then not run for a window gone.
     bool LetPendingRun();
 
     // The MDI frame the window sits in, or null.
