@@ -588,8 +588,8 @@ void frmMdiFrame::guarded(const QString& title, const std::function<void()>& com
     }
     if (!reason.isEmpty()) {
         logCommandFailure(title + ": " + reason);
-        Common().MsgBox("The command could not be completed.\r\r" + reason,
-                        vb::vbExclamation | vb::vbOKOnly, title);
+        Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
+                        title);
     }
     // From the event loop, once the command's caller is done with what it holds.
     if (--m_commandDepth == 0 && !m_heldCommands.isEmpty())
