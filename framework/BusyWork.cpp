@@ -65,6 +65,10 @@ bool BusyWork::any() {
     return false;
 }
 
+bool BusyWork::lettingEventsThrough() {
+    return g_lettingThrough > 0;
+}
+
 void BusyWork::letEventsThrough(QEventLoop::ProcessEventsFlags flags) {
     ++g_lettingThrough;
     QCoreApplication::processEvents(flags);

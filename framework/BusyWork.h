@@ -29,8 +29,12 @@ public:
 
     // Lets the events that wait through in the middle of a command (as a file
     // dialog closes, for what it covered to be painted): a stop of the program
-    // read meanwhile waits for the command's end.
-    static void letEventsThrough(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // read meanwhile waits for the command's end. Keys and clicks wait too, the
+    // close box with them: typed ahead, or the second click of a double click,
+    // they would start another command, or the same one again, inside this one.
+    static void letEventsThrough(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
+    // Whether the events in hand came through letEventsThrough.
+    static bool lettingEventsThrough();
 
 private:
     QObject* m_window;

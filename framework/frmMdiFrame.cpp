@@ -1,5 +1,6 @@
 #include "framework/frmMdiFrame.h"
 
+#include "framework/BusyWork.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 // Brings the focused control back into view whenever it moves or changes size.
@@ -569,18 +571,37 @@ bool frmMdiFrame::runHelpCommand(int Index, clsRQCommonDialog* dialog) {
 }
 
 void frmMdiFrame::guarded(const QString& title, const std::function<void()>& command) {
+    // Started from within Open as its file dialog closes (Ctrl+S typed at once),
+    // a Save would write the project that is about to be replaced, unasked.
+    if (m_commandDepth > 0 && BusyWork::lettingEventsThrough()) {
+        m_heldCommands.append({title, command});
+        return;
+    }
+    ++m_commandDepth;
     QString reason;
     try {
         command();
-        return;
     } catch (const std::exception& e) {
         reason = commandFailureReason(e);
     } catch (...) {
         reason = QStringLiteral("An unexpected error occurred.");
     }
-    logCommandFailure(title + ": " + reason);
-    Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
-                    title);
+    if (!reason.isEmpty()) {
+        logCommandFailure(title + ": " + reason);
+        Common().MsgBox("The command could not be completed.\r\r" + reason, vb::vbExclamation | vb::vbOKOnly,
+                        title);
+    }
+    // From the event loop, once the command's caller is done with what it holds.
+    if (--m_commandDepth == 0 && !m_heldCommands.isEmpty())
+        QTimer::singleShot(0, this, &frmMdiFrame::runHeldCommands);
+}
+
+void frmMdiFrame::runHeldCommands() {
+    const auto held = std::exchange(m_heldCommands, {});
+    // Closed meanwhile, the window has nothing left to run them on.
+    if (m_closeApproved) return;
+    for (const auto& [title, command] : held)
+        guarded(title, command);
 }
 
 QString frmMdiFrame::commandFailureReason(const std::exception& e) const {

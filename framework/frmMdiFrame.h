@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <utility>
 
 class PrintControl;
 class QAction;
@@ -94,7 +95,8 @@ protected:
     virtual QString closeFailureReason(const std::exception& e) const;
 
     // Runs a command so that no failure escapes to the event loop: a failure is
-    // written to the program's log and told under the command's title.
+    // written to the program's log and told under the command's title. One asked
+    // by the events another command lets through waits for that command's end.
     void guarded(const QString& title, const std::function<void()>& command);
     // The reason a failed command gives: an error's description, else what it says.
     virtual QString commandFailureReason(const std::exception& e) const;
@@ -176,6 +178,11 @@ private:
     // A command runs only while its menu is enabled (start-up disables them all).
     static std::function<void()> whileEnabled(QMenu* menu, const std::function<void()>& command);
 
+    // The commands held while another ran, run in turn once it is done.
+    void runHeldCommands();
+
     QString m_fileDescription;
     bool m_statusLineMade = false;
+    int m_commandDepth = 0;
+    QList<std::pair<QString, std::function<void()>>> m_heldCommands;
 };

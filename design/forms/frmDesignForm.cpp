@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -177,8 +178,10 @@ void frmDesignForm::addFocusPair(RQTextBox* a, RQTextBox* b) {
 }
 
 bool frmDesignForm::LetPendingRun() {
+    // Closed by what ran, the window may be deleted too before they return.
+    const QPointer<frmDesignForm> self(this);
     BusyWork::letEventsThrough();
-    return !m_unloaded;
+    return self && !m_unloaded;
 }
 
 QMdiSubWindow* frmDesignForm::subWindow() const {

@@ -86,9 +86,9 @@ public:
     void addFocusPair(RQTextBox* a, RQTextBox* b);
 
     // Lets waiting window messages run, so a field being left finishes its
-    // own change handling before a button reads the fields. False when one of
-    // them closed the window (its close box, Cancel clicked just after): the
-    // button's command is then not run for a window gone.
+    // own change handling before a button reads the fields (keys and clicks
+    // wait for the button's command). False when one of them closed the
+    // window, or deleted it: the command is then not run for a window gone.
     bool LetPendingRun();
 
     // The MDI frame the window sits in, or null.

@@ -53,6 +53,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -215,7 +216,8 @@ void TGalern2_2F::buildToolBar() {
         b->setFixedSize(31, 31);
         b->setAutoRaise(true);
         b->setEnabled(false);
-        connect(b, &QToolButton::clicked, this, handler);
+        connect(b, &QToolButton::clicked, this,
+                [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
         row->addWidget(b);
     };
     QStyle* s = style();
@@ -255,7 +257,14 @@ void TGalern2_2F::buildMenus() {
                              bool checkable = false) {
         action = menu->addAction(text);
         action->setCheckable(checkable);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            runCommand([this, handler] {
+                if constexpr (std::is_member_function_pointer_v<decltype(handler)>)
+                    (this->*handler)();
+                else
+                    handler();
+            });
+        });
     };
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     New1 = File1->addMenu(QStringLiteral("&New"));
@@ -616,6 +625,33 @@ void TGalern2_2F::Save1Click() {
 
 void TGalern2_2F::Exit1Click() {
     close();
+}
+
+void TGalern2_2F::runCommand(const std::function<void()>& command) {
+    // Run at once, a second Enter or Browse built and wizarded a site inside the
+    // first one's, which then built its own over it.
+    if (m_commandDepth > 0 && BusyWork::lettingEventsThrough()) {
+        m_heldCommands.append(command);
+        return;
+    }
+    ++m_commandDepth;
+    try {
+        command();
+    } catch (...) {
+        --m_commandDepth;
+        throw;
+    }
+    // From the event loop, once the command's caller is done with what it holds.
+    if (--m_commandDepth == 0 && !m_heldCommands.isEmpty())
+        QTimer::singleShot(0, this, &TGalern2_2F::runHeldCommands);
+}
+
+void TGalern2_2F::runHeldCommands() {
+    const auto held = std::exchange(m_heldCommands, {});
+    // Closed meanwhile, its site given up: nothing is run for a window gone.
+    if (m_closing) return;
+    for (const auto& command : held)
+        runCommand(command);
 }
 
 void TGalern2_2F::SessionEnding(SessionEnd& session) {

@@ -137,6 +137,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a tool button's or menu item's command; one asked by the events another
+    // command lets through (as the site chosen is taken in) waits for its end.
+    void runCommand(const std::function<void()>& command);
+    void runHeldCommands();
     // The current-site status with the title shortened to what the status bar shows, so
     // that the reference and the wind speed after it are never cut off.
     void showSiteStatus();
@@ -181,4 +185,6 @@ private:
     // button is enabled on every activation as well, so it cannot tell.
     bool m_unsaved = false;
     bool m_siteGivenUp = false;
+    int m_commandDepth = 0;
+    QList<std::function<void()>> m_heldCommands;
 };

@@ -6,10 +6,12 @@
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
 
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace frametest;
@@ -183,6 +185,39 @@ TEST_F(frmDesignFormTest, CancelUnloadsTheWindowAndItsDependents) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(shell.closed, QStringList({"frmSelAnotherSect"}));
+}
+
+// A second Cancel read while the first lets events through closes the window
+// inside the first, and the window is deleted there: the first read the window
+// gone (a use after free the sanitizer build reports).
+TEST_F(frmDesignFormTest, ASecondCancelReadWhileTheFirstLetsEventsThroughClosesOnce) {
+    auto* form = new frmRailLike;
+    QPointer<frmRailLike> watched(form);
+    form->show();
+    form->activateWindow();
+    form->core().Activate();
+    shell.closed.clear();
+    int clicking = 0;
+    bool goneInAClick = false;
+    QObject::connect(form, &QObject::destroyed, [&] { goneInAClick = clicking > 0; });
+    // Both clicks from the event loop, as the user clicks: the second is read
+    // as the first lets events through.
+    const auto click = [&, button = QPointer<QPushButton>(form->cmdCancel)] {
+        if (!button) return;
+        ++clicking;
+        button->click();
+        --clicking;
+    };
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, click);
+    QTimer::singleShot(0, &loop, click);
+    QTimer::singleShot(0, &loop, [&] { loop.quit(); });
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(shell.closed, QStringList({"frmSelAnotherSect"}));
+    // Deleted as it closed, inside a click that then went on.
+    EXPECT_TRUE(goneInAClick);
 }
 
 } // namespace

@@ -662,6 +662,47 @@ TEST_F(MainWindowTest, OpeningWhileDirtyAsksAndNoKeepsTheProject) {
     EXPECT_TRUE(store().Dirty());
 }
 
+// Ctrl+S pressed as Open's file dialog closes: the save ran inside the open, as
+// the dialog's events were let through, and wrote the changes the user was
+// about to give up over the old project's file; the open then lost nothing it
+// would have asked about. It waits for the open and saves the project opened.
+TEST_F(MainWindowTest, ASaveAskedAsOpensDialogClosesWaitsForTheOpen) {
+    mdiMain& w = load();
+    w.show();
+    const QString mine = m_files + "/Mine.HQN";
+    Project().setProjectName(QStringLiteral("Mine"));
+    saveAs(mine);
+    const QByteArray mineOnDisk = testsupport::readAll(mine);
+    Project().setProjectName(QStringLiteral("Mine changed"));
+    Project().setDirty(true);
+    const QString other = m_files + "/Other.HQN";
+    testsupport::writeAll(other, "[Project]\r\nProjectName=Other\r\n");
+
+    // Stands for the key typed while the dialog closes: it is read with the
+    // events let through once the dialog has returned.
+    struct TypedAhead : ScriptedPrompts {
+        explicit TypedAhead(mdiMain& w) : window(w) {}
+        std::optional<QString> openFile(FileDialogRequest& request) override {
+            QTimer::singleShot(0, &window, [this] { window.mnuFile[3]->trigger(); });
+            return ScriptedPrompts::openFile(request);
+        }
+        mdiMain& window;
+    } prompts(w);
+    prompts.answer(other).answer(vb::vbYes);
+    w.mnuFile[1]->trigger();
+
+    EXPECT_EQ(testsupport::readAll(mine), mineOnDisk);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().text, "Current Project Information Will Be Lost - Proceed?");
+    EXPECT_EQ(Project().ProjectName(), "Other");
+    EXPECT_EQ(store().FileName(), other);
+    // Then the save, of the project now in hand.
+    EXPECT_TRUE(runLoopUntil([&] { return testsupport::readAll(other).contains("ContractNo"); }));
+    EXPECT_EQ(testsupport::readAll(mine), mineOnDisk);
+    EXPECT_EQ(prompts.messages().size(), 1);
+    EXPECT_FALSE(store().Dirty());
+}
+
 TEST_F(MainWindowTest, NewWhileDirtyAsksAndReplacesTheProjectOnYes) {
     mdiMain& w = load();
     Project().setProjectName(QStringLiteral("Old"));

@@ -1714,3 +1714,35 @@ TEST(Galern2_2, ClosedAsANewSiteIsChosenItBuildsNoSite) {
     EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
     EXPECT_EQ(p.engine.log, QStringList{"EnterNGR"});
 }
+
+// A second NGR entry clicked while the first one's site is taken in (the events
+// then let through read the click) waits for the first: run at once, it built
+// and wizarded a site inside the first one's, which then built its own over it.
+TEST(Galern2_2, ANewSiteAskedWhileTheLastIsTakenInWaitsForIt) {
+    ScriptedPrompts prompts;
+    Program p;
+    p.window.show();
+    p.window.EnableMainControls();
+    prompts.answer(vb::vbYes); // the first site's changes may go
+    const auto siteSteps = [&p] {
+        QStringList steps;
+        for (const QString& entry : p.engine.log)
+            if (entry == "EnterNGR" || entry == "BuildSite" || entry == "RunWizard") steps << entry;
+        return steps;
+    };
+    p.engine.log.clear();
+    QStringList byTheFirst;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, p.window.GridBtn, [&p] { p.window.GridBtn->click(); });
+        p.window.GridBtn->click();
+        byTheFirst = siteSteps();
+        loop.quit();
+    });
+    loop.exec();
+    const QStringList oneSite{"EnterNGR", "BuildSite", "RunWizard"};
+    EXPECT_EQ(byTheFirst, oneSite);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return siteSteps().size() >= 6; }, 2000));
+    EXPECT_EQ(siteSteps(), oneSite + oneSite);
+    EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+}
