@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 
@@ -160,8 +161,26 @@ void SVEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
     if (!rowLeft(r, *m_sel, *m_holes, cancel)) return;
     // Other rows show the assembly's quantity too; they are written once
     // the controller has finished leaving this row.
-    if (refill)
-        QMetaObject::invokeMethod(this, &SVEntryGrids::sGrid_SelSections_Refresh, Qt::QueuedConnection);
+    if (refill) QMetaObject::invokeMethod(this, &SVEntryGrids::refillAfterRowLeft, Qt::QueuedConnection);
+}
+
+void SVEntryGrids::refillAfterRowLeft() {
+    sGrid_SelSections_Refresh();
+    // The cell landed on took its editor's text before the refill: left
+    // showing the old quantity, leaving the cell would write that back as an
+    // edit and undo the quantity just typed on the other row.
+    const int row = m_sel->CurrentRow();
+    if (row < m_c.selGrid->FixedRows() || row >= m_c.selGrid->Rows() || m_sel->CurrentCol() < 0) return;
+    const QString text = m_sel->Current_CellText();
+    QWidget* editor = m_sel->Control_Current();
+    QLineEdit* line = editor == m_c.txtSel ? m_c.txtSel : editor == m_c.cboSel ? m_c.cboSel->lineEdit() : nullptr;
+    // Typing replaces the text as it would have on entering the cell.
+    const bool allSelected = line && line->hasSelectedText() && line->selectedText() == line->text();
+    if (editor == m_c.txtSel)
+        m_c.txtSel->setStoredText(text);
+    else if (editor == m_c.cboSel)
+        m_c.cboSel->setText(text);
+    if (line && allSelected) line->selectAll();
 }
 
 void SVEntryGrids::holes_RowLostFocus(int lngRow, bool& cancel) {

@@ -41,6 +41,8 @@ private:
     void sel_RowGotFocus(int row) override;
     void sel_RowLostFocus(int row, bool& cancel) override;
     void sel_Delete(int row, bool& cancel) override;
+    // Every row refilled after a row that changed its assembly's quantity was left.
+    void refillAfterRowLeft();
     void holes_CellGotFocus(int row, int col) override;
     void holes_CellLostFocus(int row, int col) override;
     void holes_RowGotFocus(int row) override;

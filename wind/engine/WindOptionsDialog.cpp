@@ -155,13 +155,19 @@ bool WindOptionsDialog::fileChosen(const QString& path) {
     return true;
 }
 
-void WindOptionsDialog::browseShFile() {
+std::optional<QString> WindOptionsDialog::askShFile() const {
     FileDialogRequest request;
     request.title = QStringLiteral("Orography file");
     request.filter = QStringLiteral("Orography files (*.txt)|*.txt|All files (*.*)|*.*");
-    // A name without its folder lies beside the site file, not in the folder the program runs in.
-    request.initDir = QFileInfo(m_engine.orographyPath(m_site.ShFile)).absolutePath();
-    const auto path = Prompts::current().openFile(request);
+    // A name without its folder lies beside the site file, not in the folder
+    // the program runs in; without a name the dialog opens where it always does.
+    if (!m_site.ShFile.isEmpty())
+        request.initDir = QFileInfo(m_engine.orographyPath(m_site.ShFile)).absolutePath();
+    return Prompts::current().openFile(request);
+}
+
+void WindOptionsDialog::browseShFile() {
+    const auto path = askShFile();
     if (path) fileChosen(*path);
 }
 
@@ -169,10 +175,8 @@ void WindOptionsDialog::topographyChosen(int mode) {
     // An external file is checked as it is chosen; without a good one the choice is refused.
     if (mode == 1 &&
         (m_site.ShFile.isEmpty() || !OrographyTable::load(m_engine.orographyPath(m_site.ShFile)))) {
-        FileDialogRequest request;
-        request.title = QStringLiteral("Orography file");
-        request.filter = QStringLiteral("Orography files (*.txt)|*.txt|All files (*.*)|*.*");
-        const auto path = Prompts::current().openFile(request);
+        // The file named but not found there is looked for where it was to be.
+        const auto path = askShFile();
         if (!path || !fileChosen(*path)) {
             cboTopography->setCurrentIndex(m_options.TopogMode);
             enableFields();

@@ -5,6 +5,9 @@
 #include "wind/engine/WindDialog.h"
 #include "wind/engine/WindSite.h"
 
+#include <optional>
+#include <QString>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -38,6 +41,8 @@ private:
     void topographyChosen(int mode);
     bool fileChosen(const QString& path);
     void browseShFile();
+    // The orography file's question: it opens where the named file lies.
+    std::optional<QString> askShFile() const;
     void enableFields();
 
     TGln2_2X& m_engine;

@@ -977,3 +977,36 @@ TEST_F(frmSVEntryTest, AMarkCopiedOnTheSelectedTabIsTheRowInHand) {
     EXPECT_EQ(bars().Item(2).Datum_1t2(), span + 100);
     EXPECT_EQ(bars().Item(3).Datum_1t2(), span + 500);
 }
+
+// Up from a row whose assembly quantity was typed lands in the same column of
+// another bar of that assembly: its cell shows the new quantity, ready to be
+// typed over, and passing on through it keeps the quantity.
+TEST_F(frmSVEntryTest, TheAssemblyQtyCellLandedOnShowsTheQuantityJustTyped) {
+    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
+    bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
+    bool updated = false;
+    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    go(rq, 3, SVEntry::gfAssemblyQty);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    settle();
+    failOnMessages();
+    ASSERT_EQ(rq.CurrentRow(), 2);
+    ASSERT_EQ(rq.CurrentCol(), SVEntry::gfAssemblyQty);
+    EXPECT_EQ(grid.TextMatrix(2, SVEntry::gfAssemblyQty), "5");
+    const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "5");
+    EXPECT_EQ(editor->selectedText(), "5") << "typing replaces it";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    settle();
+    go(rq, 1, SVEntry::gfMark);
+    failOnMessages();
+    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 5);
+    for (int r = 2; r <= 3; ++r) EXPECT_EQ(grid.TextMatrix(r, SVEntry::gfAssemblyQty), "5") << r;
+}

@@ -788,6 +788,51 @@ TEST(WindOptionsDialog, AnOrographyFileNamedWithoutAFolderIsTheOneBesideTheSite)
     EXPECT_EQ(engine.ShFile(), "hills.txt") << "the site keeps the name as it gives it";
 }
 
+// The orography file a site names without a folder is gone from beside the
+// site file: choosing "External data file" asks for it, and the question opens
+// in the site's folder, where it was to be, as Browse does.
+TEST(WindOptionsDialog, AMissingOrographyFileIsAskedForBesideTheSite) {
+    Engine engine;
+    const QString folder = testsupport::freshFolder("orography-gone") + "/Job";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QByteArray good;
+    for (int b = 0; b < 360; b += 30)
+        good += QByteArray::number(b) + " 10 1.2\r\n";
+    testsupport::writeAll(folder + "/hills.txt", good);
+    WindSite site = engine.site();
+    site.ShFile = QStringLiteral("hills.txt");
+    WindOptions options = engine.options();
+    options.TopogMode = 0;
+    ASSERT_TRUE(WindSiteFile::save(folder + "/site.gsd", site, options));
+    ASSERT_TRUE(engine.LoadSite(folder + "/site.gsd")) << engine.lastError().toStdString();
+    ASSERT_TRUE(QFile::remove(folder + "/hills.txt"));
+    ASSERT_NE(QDir::currentPath(), folder);
+
+    ScriptedPrompts prompts;
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    prompts.cancel();
+    dialog.cboTopography->setCurrentIndex(1);
+    Q_EMIT dialog.cboTopography->activated(1);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].kind, Kind::OpenFile);
+    EXPECT_EQ(prompts.records()[0].title, "Orography file");
+    EXPECT_EQ(prompts.records()[0].initDir, folder);
+    EXPECT_EQ(dialog.cboTopography->currentIndex(), 0) << "cancelled: the choice is refused";
+
+    // A site naming no file: the question opens where file dialogs always do,
+    // not in the folder the program was started in.
+    Engine fresh;
+    ASSERT_TRUE(fresh.ShFile().isEmpty());
+    WindOptionsDialog first(fresh);
+    showActive(first);
+    prompts.cancel();
+    first.cboTopography->setCurrentIndex(1);
+    Q_EMIT first.cboTopography->activated(1);
+    ASSERT_EQ(prompts.records().size(), 2);
+    EXPECT_EQ(prompts.records()[1].initDir, QString());
+}
+
 // The site file keeps the orography file's name in Windows-1252: a name it
 // could keep only with "?" in it (a folder named in Polish) is refused where
 // it is chosen, since the saved site would not open again.
