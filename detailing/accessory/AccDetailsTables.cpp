@@ -259,8 +259,10 @@ constexpr AccPanelField kApexTies[] = {
           at(7700, 60), at(7000, 90)),
     choice("Depth:", K::Number, cbo(200), lbl(202), "Select the purlin depth", L::Depth, none, 640, 4, 5,
            at(8790, 45), at(8280, 90)),
+    // Under the overall length's dimension line, the caption ending before
+    // its box: above it, the line from the tie's end down to it crossed the caption.
     entry("Overall Length (mm):", K::LongNumber, txt(300), vlbl(300),
-          "Enter the overall imported length in mm", "###0", 34, 6, 7, bottom(338, 204), bottom(214, 200)),
+          "Enter the overall imported length in mm", "###0", 34, 6, 7, bottom(338, 246), rightAligned(229)),
     reference(),
 };
 constexpr AccPanelField kAngleStrutSystemTiled[] = {

@@ -108,3 +108,12 @@ void clsEavesBeams::OpenFile(clsSaveFile& store, const QString& section) {
                 dropped,
             vb::vbOKOnly, DetailingWindows::current().AppTitle());
 }
+
+QString clsEavesBeams::NotInCatalogue() const {
+    QString lines;
+    for (const clsEBSection& beam : m_marks)
+        if (!Valid_SecRef(beam.SecRef()))
+            lines += QStringLiteral("- Mark: ") + beam.mark().trimmed() + QStringLiteral(", Reference: ") +
+                     beam.SecRef().trimmed() + QStringLiteral(" Section Not Recognised\r");
+    return lines;
+}

@@ -22,6 +22,9 @@ public:
 
     // Whether the reference is one of the four sections (exactly, case counts).
     static bool Valid_SecRef(const QString& secRef);
+    // The lines telling of the beams whose section is none of the four, one
+    // a beam; empty when there is none.
+    QString NotInCatalogue() const;
     // kg per metre of a section; 0 for any other reference.
     static double KgPerMetre(const QString& secRef);
     // The four references in the order offered.

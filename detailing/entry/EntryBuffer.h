@@ -116,6 +116,8 @@ public:
 
     QString CopyMark_InHand() const override { return Buffer_Mark(); }
 
+    QString InHouse_NotInCatalogue() const override;
+
 protected:
     // The project's bars of the family.
     virtual Sections& SectionList() const = 0;

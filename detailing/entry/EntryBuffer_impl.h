@@ -318,6 +318,11 @@ void EntryBuffer<Core, Section, Sections>::FocusMarkField() {
 // ---- the project's questions about the bar in hand
 
 template <class Core, class Section, class Sections>
+QString EntryBuffer<Core, Section, Sections>::InHouse_NotInCatalogue() const {
+    return SectionList().NotInCatalogue();
+}
+
+template <class Core, class Section, class Sections>
 void EntryBuffer<Core, Section, Sections>::SwitchPhased(bool isPhased) {
     setEnabled(Core::enPhaseQtys, isPhased);
 }

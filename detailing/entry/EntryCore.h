@@ -97,6 +97,9 @@ public:
     MarkLeft LeftMark(const QString& mark) const;
     // The buffer's assembly, for the families whose marks have one.
     virtual QString NamingAssembly() const { return QString(); }
+    // In in-house mode, once the order line's marks are read: one line for
+    // each section or hole type of theirs the catalogue lacks (none: empty).
+    virtual QString InHouse_NotInCatalogue() const { return QString(); }
 
     // ---- unexpected errors
 

@@ -61,7 +61,10 @@ void EntryForm::commitGridEdits() {
 
 bool EntryForm::openInMain() {
     // In in-house mode the window opens on the order line's marks or not at all.
-    if (inHouse() && !entryform::readOrderLine([this] { readOrderLine(); }, m_design.caption)) return false;
+    if (inHouse() &&
+        !entryform::readOrderLine([this] { readOrderLine(); }, m_design.caption,
+                                  [this] { return entryCore().InHouse_NotInCatalogue(); }))
+        return false;
     beforeFirstShow();
     // Loaded before it shows, so that its position memory is set up when the
     // first showing gives it its remembered place and size.

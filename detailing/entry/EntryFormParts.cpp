@@ -380,7 +380,8 @@ bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& c
     return true;
 }
 
-bool readOrderLine(const std::function<void()>& get, const QString& caption) {
+bool readOrderLine(const std::function<void()>& get, const QString& caption,
+                   const std::function<QString()>& notInCatalogue) {
     QString why;
     try {
         get();
@@ -399,6 +400,13 @@ bool readOrderLine(const std::function<void()>& get, const QString& caption) {
                                 QStringLiteral("%1 of its rows have no mark. They are not detailed and are "
                                                "left in the order database as they are.")
                                     .arg(order->RowsWithoutMark()),
+                            vb::vbInformation | vb::vbOKOnly, caption);
+        // As a project file's marks are: kept as read, handed back so, and told of.
+        if (const QString lacking = notInCatalogue ? notInCatalogue() : QString(); !lacking.isEmpty())
+            Common().MsgBox(line +
+                                QStringLiteral("the catalogue does not hold the following. The marks are kept "
+                                               "as the order gives them and handed back so: -\r\r") +
+                                lacking,
                             vb::vbInformation | vb::vbOKOnly, caption);
         return true;
     }

@@ -137,8 +137,11 @@ bool windowKeyDown(EntryCore& core, QKeyEvent* key, const QList<QPushButton*>& c
 
 // In-house mode: reads the order line's marks (get). When they cannot be read
 // the user is told why under the window's caption and false comes back: the
-// window is not opened, as closing it would hand an empty line back.
-bool readOrderLine(const std::function<void()>& get, const QString& caption);
+// window is not opened, as closing it would hand an empty line back. Read, the
+// sections and hole types of theirs the catalogue lacks (notInCatalogue's
+// lines) are told of.
+bool readOrderLine(const std::function<void()>& get, const QString& caption,
+                   const std::function<QString()>& notInCatalogue);
 // In-house mode, closing: hands the marks back (put answers why not). When
 // they cannot be, the user is told why under the title and chooses: try again,
 // close without handing back (the line is then left, not done: true), or keep

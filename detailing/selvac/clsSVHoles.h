@@ -167,6 +167,10 @@ public:
     // whose values cannot be read) is left out with a line in error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
+    // The line that tells of a hole whose code the catalogue lacks; its
+    // dimension as the file gives it, the side's code before the distance.
+    static QString HoleNotRecognised(const QString& mark, const QString& position, const QString& datum,
+                                     const QString& dimension, const QString& code);
     // The same from the lines given, the count and the holes taken from
     // there while they stand as written; prefixBytes is the prefix as the
     // file holds it.

@@ -34,14 +34,12 @@ void readByKeys(clsSVHoles& holes, const SelvacHoleTypeList& holeTypes, const cl
         if (!legacy.isEmpty()) code = legacy;
     }
     if (!holeTypes.Exists(code)) {
-        error += QStringLiteral("- Mark: ") + mark + QStringLiteral(", Position: ") +
-                 store.Data(section, q + QStringLiteral("Position"), QStringLiteral("0")).trimmed() +
-                 QStringLiteral(", Datum: ") +
-                 store.Data(section, q + QStringLiteral("Datum"), QStringLiteral("2")).trimmed() +
-                 QStringLiteral(", Dimension: ") +
-                 store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
-                 store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed() +
-                 QStringLiteral(", Hole Type: ") + code.trimmed() + QStringLiteral(" Hole Not Recognised\r");
+        error += clsSVHoles::HoleNotRecognised(
+            mark, store.Data(section, q + QStringLiteral("Position"), QStringLiteral("0")).trimmed(),
+            store.Data(section, q + QStringLiteral("Datum"), QStringLiteral("2")).trimmed(),
+            store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
+                store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed(),
+            code.trimmed());
         return;
     }
     const auto lineStart = [&] {
@@ -336,4 +334,11 @@ void clsSVHoles::OpenFile(ItemLines& lines, QByteArrayView prefixBytes, const cl
         }
         if (taken != KeyCount || !reader.take(values)) reader.readEachKey(section, q(), mark, error);
     }
+}
+
+QString clsSVHoles::HoleNotRecognised(const QString& mark, const QString& position, const QString& datum,
+                                      const QString& dimension, const QString& code) {
+    return QStringLiteral("- Mark: ") + mark + QStringLiteral(", Position: ") + position +
+           QStringLiteral(", Datum: ") + datum + QStringLiteral(", Dimension: ") + dimension +
+           QStringLiteral(", Hole Type: ") + code + QStringLiteral(" Hole Not Recognised\r");
 }

@@ -7,9 +7,11 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
+#include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "framework/clsSaveFile.h"
@@ -189,7 +191,7 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
                    secRef.trimmed();
         };
         if (!sections.Exists(secRef)) {
-            error += line() + QStringLiteral(" - Section Not Recognised\r");
+            error += SectionNotRecognised(mark, secRef);
             keepUnread(store, section, n, items);
             continue;
         }
@@ -217,4 +219,27 @@ void clsSelvacs::OpenFile(clsSaveFile& store, const QString& section) {
         Prompts::current().msgBox(QStringLiteral("The following selvac details have been ignored: -\r\r") +
                                       error,
                                   vb::vbOKOnly, DetailingWindows::current().AppTitle());
+}
+
+QString clsSelvacs::SectionNotRecognised(const QString& mark, const QString& secRef) {
+    return QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed() +
+           QStringLiteral(" - Section Not Recognised\r");
+}
+
+QString clsSelvacs::NotInCatalogue() const {
+    const SelvacSectionList& sections = SelvacCatalogues::sections();
+    const SelvacHoleTypeList& types = SelvacCatalogues::holeTypes();
+    QString lines;
+    for (const clsSVSection& bar : m_marks) {
+        if (!sections.Exists(bar.SecRef())) lines += SectionNotRecognised(bar.mark(), bar.SecRef());
+        const clsSVHoles& holes = bar.Holes();
+        for (qint32 h = 1; h <= holes.Count(); ++h) {
+            const clsSVHole& hole = holes.Item(h);
+            if (!types.Exists(hole.HQFCode()))
+                lines += clsSVHoles::HoleNotRecognised(
+                    bar.mark(), QString::number(hole.Position()), QString::number(hole.Datum()),
+                    QString::number(hole.LeftOrRight()) + QString::number(hole.Dimension()), hole.HQFCode());
+        }
+    }
+    return lines;
 }

@@ -68,6 +68,12 @@ public:
     // catalogue without them or a damaged value does not cost the project.
     void OpenFile(clsSaveFile& store, const QString& section) override;
 
+    // The line that tells of a bar whose section the catalogue lacks.
+    static QString SectionNotRecognised(const QString& mark, const QString& secRef);
+    // The lines telling of the bars' sections and holes' types the catalogue
+    // lacks, as opening a project file tells of them; empty when it has all.
+    QString NotInCatalogue() const;
+
 private:
     // The assemblies of the project holding the bars; the open project's while none does.
     Assemblies& projectAssemblies() const;

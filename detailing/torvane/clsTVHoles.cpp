@@ -72,14 +72,11 @@ void clsTVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
         if (id.trimmed().isEmpty()) continue;
         const qint16 type = SelvacFileValues::int16(store, section, q + QStringLiteral("HoleType"));
         if (!types.Exists(QString::number(type))) {
-            error += QStringLiteral("- Mark: ") + mark + QStringLiteral(", Datum: ") +
-                     store.Data(section, q + QStringLiteral("Datum"), QStringLiteral("2")).trimmed() +
-                     QStringLiteral(", Dimension: ") +
-                     store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
-                     store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed() +
-                     QStringLiteral(", Hole Type: ") +
-                     store.Data(section, q + QStringLiteral("HoleType"), QString()).trimmed() +
-                     QStringLiteral(" Hole Not Recognised\r");
+            error += HoleNotRecognised(
+                mark, store.Data(section, q + QStringLiteral("Datum"), QStringLiteral("2")).trimmed(),
+                store.Data(section, q + QStringLiteral("LeftOrRight"), QStringLiteral("1")).trimmed() +
+                    store.Data(section, q + QStringLiteral("Dimension"), QString()).trimmed(),
+                store.Data(section, q + QStringLiteral("HoleType"), QString()).trimmed());
             m_unread.push_back(StoredKeys::read(store, section, q, kHoleKeys));
             continue;
         }
@@ -89,4 +86,11 @@ void clsTVHoles::OpenFile(const clsSaveFile& store, const QString& section, cons
                                 .arg(section, mark, id));
         Add(NewHole{.ID = id}).OpenFile(store, section, q);
     }
+}
+
+QString clsTVHoles::HoleNotRecognised(const QString& mark, const QString& datum, const QString& dimension,
+                                      const QString& type) {
+    return QStringLiteral("- Mark: ") + mark + QStringLiteral(", Datum: ") + datum +
+           QStringLiteral(", Dimension: ") + dimension + QStringLiteral(", Hole Type: ") + type +
+           QStringLiteral(" Hole Not Recognised\r");
 }

@@ -54,6 +54,10 @@ public:
     // a vb::Error.
     void OpenFile(const clsSaveFile& store, const QString& section, const QString& prefix,
                   const QString& mark, QString& error);
+    // The line that tells of a hole whose type the catalogue lacks; its
+    // dimension as the file gives it, the side's code before the distance.
+    static QString HoleNotRecognised(const QString& mark, const QString& datum, const QString& dimension,
+                                     const QString& type);
     qint32 UnreadCount() const { return qint32(m_unread.size()); }
     // Whether the store holds, under prefix & n & "_", the very keys of the
     // hole kept unread that SaveFile writes at position n: they then stay

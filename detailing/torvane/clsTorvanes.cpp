@@ -8,6 +8,7 @@
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneCatalogues.h"
+#include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionList.h"
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/Prompts.h"
@@ -66,8 +67,7 @@ void clsTorvanes::OpenFile(clsSaveFile& store, const QString& section) {
         const QString mark = store.Data(section, prefix + QStringLiteral("Mark"), QString());
         const QString secRef = store.Data(section, prefix + QStringLiteral("SecRef"), QString());
         if (!sections.Exists(secRef)) {
-            error += QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") +
-                     secRef.trimmed() + QStringLiteral(" Section Not Recognised\r");
+            error += SectionNotRecognised(mark, secRef);
             keepUnread(store, section, n, items);
             continue;
         }
@@ -79,4 +79,25 @@ void clsTorvanes::OpenFile(clsSaveFile& store, const QString& section) {
         Prompts::current().msgBox(QStringLiteral("The following torvane details have been ignored: -\r\r") +
                                       error,
                                   vb::vbOKOnly, DetailingWindows::current().AppTitle());
+}
+
+QString clsTorvanes::SectionNotRecognised(const QString& mark, const QString& secRef) {
+    return QStringLiteral("- Mark: ") + mark.trimmed() + QStringLiteral(", Reference: ") + secRef.trimmed() +
+           QStringLiteral(" Section Not Recognised\r");
+}
+
+QString clsTorvanes::NotInCatalogue() const {
+    const TorvaneSectionList& sections = TorvaneCatalogues::sections();
+    const TorvaneHoleTypeList& types = TorvaneCatalogues::holeTypes();
+    QString lines;
+    for (const clsTVSection& bar : m_marks) {
+        if (!sections.Exists(bar.SecRef())) lines += SectionNotRecognised(bar.mark(), bar.SecRef());
+        for (const clsTVHole& hole : bar.Holes())
+            if (!types.Exists(QString::number(hole.HoleType())))
+                lines += clsTVHoles::HoleNotRecognised(bar.mark(), QString::number(hole.Datum()),
+                                                       QString::number(hole.LeftOrRight()) +
+                                                           QString::number(hole.Dimension()),
+                                                       QString::number(hole.HoleType()));
+    }
+    return lines;
 }

@@ -38,4 +38,10 @@ public:
     // unknown type are listed in one message. A count, date or hole ID that
     // makes the section unreadable is a vb::Error.
     void OpenFile(clsSaveFile& store, const QString& section) override;
+
+    // The line that tells of a bar whose section the catalogue lacks.
+    static QString SectionNotRecognised(const QString& mark, const QString& secRef);
+    // The lines telling of the bars' sections and holes' types the catalogue
+    // lacks, as opening a project file tells of them; empty when it has all.
+    QString NotInCatalogue() const;
 };

@@ -103,9 +103,14 @@ qsizetype trailingDots(const QString& name) {
 
 QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
                              bool open) {
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    if (defaultExt.isEmpty() || name.isEmpty() || QFileInfo(path).isDir()) return path;
+    const QString typedName = path.mid(path.lastIndexOf(u'/') + 1);
+    if (defaultExt.isEmpty() || typedName.isEmpty() || QFileInfo(path).isDir()) return path;
     if (open && QFileInfo(path).isFile()) return path;
+    // Dots typed at the end of a name are no part of it, as the old file
+    // systems had it: "Job.hqn." is "Job.hqn", not "Job.hqn.HQN".
+    QString stem = path;
+    if (trailingDots(typedName) < typedName.size()) stem.chop(trailingDots(typedName));
+    const QString name = stem.mid(stem.lastIndexOf(u'/') + 1);
     const qsizetype from = qtFilter.lastIndexOf(u'(');
     const qsizetype to = qtFilter.lastIndexOf(u')');
     const QString patternText = from >= 0 && to > from ? qtFilter.mid(from + 1, to - from - 1) : qtFilter;
@@ -113,8 +118,7 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
         patternText.split(QRegularExpression(QStringLiteral("[ ;]")), Qt::SkipEmptyParts);
     const auto matches = [&name](const QString& pattern) {
         // Every file: only a name without an extension is given one.
-        if (pattern == u"*" || pattern == u"*.*")
-            return name.left(name.size() - trailingDots(name)).mid(1).contains(u'.');
+        if (pattern == u"*" || pattern == u"*.*") return name.mid(1).contains(u'.');
         const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
                                           QRegularExpression::CaseInsensitiveOption);
         return wildcard.match(name).hasMatch();
@@ -122,11 +126,13 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     bool matched = std::any_of(patterns.begin(), patterns.end(), matches);
     // No filter at all: the extension is wanted unless the name has it.
     if (patterns.isEmpty()) matched = name.endsWith(u'.' + defaultExt, Qt::CaseInsensitive);
-    if (matched) return path;
+    if (matched) {
+        if (stem == path || !open || QFileInfo(stem).isFile()) return stem;
+        const QString other = files::onlyInOtherCase(stem);
+        return !other.isEmpty() && QFileInfo(other).isFile() ? other : stem;
+    }
     // A name typed with a dot at its end ("Job.") asks for no extension of
     // its own: the default takes the dot's place rather than follow it.
-    QString stem = path;
-    if (trailingDots(name) < name.size()) stem.chop(trailingDots(name));
     const QString extended = stem + u'.' + defaultExt;
     if (!open) return files::companionInNameCase(extended);
     // The extensions the filter offers, the default first among them, then the

@@ -212,13 +212,20 @@ public:
             }
         }
         // A name in a folder that is not there (mistyped, or gone since the dialog
-        // opened): the folder is what is missing, not the file.
+        // opened): the folder is what is missing, not the file. A name not there
+        // in a folder that is gets the same kind of box, naming the file with its
+        // folder, where Qt's own gave the bare name and its own words. A pattern
+        // typed ("*.hqn") is the dialog's, which lists what it matches.
         if (acceptMode() == AcceptOpen && files.size() == 1) {
             const QFileInfo chosen(files.first());
-            if (!chosen.exists() && !chosen.dir().exists()) {
+            const bool pattern = chosen.fileName().contains(u'*') || chosen.fileName().contains(u'?');
+            if (!chosen.exists() && !pattern) {
+                const bool folderThere = chosen.dir().exists();
                 QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
-                                       QStringLiteral("\nThe folder does not exist.\nCheck the path and try "
-                                                      "again."),
+                                       (folderThere ? QStringLiteral("\nFile not found.\nCheck the file name and "
+                                                                     "try again.")
+                                                    : QStringLiteral("\nThe folder does not exist.\nCheck the "
+                                                                     "path and try again.")),
                                    vb::vbOKOnly | vb::vbExclamation, windowTitle());
                 return;
             }

@@ -467,11 +467,13 @@ TEST_F(PanelTest, RightAlignedAndBottomAlignedLabels) {
     EXPECT_EQ(label(0).left, 324 - 5 - 7 * 40);
     EXPECT_LT(label(2).left, 0) << "a long caption may start left of the picture";
 
+    // The overall length under its dimension line, its caption ending 5
+    // pixels before the box.
     setUp("Apex Ties");
-    EXPECT_EQ(field(3).top + field(3).height, 204);
-    EXPECT_EQ(label(3).top + label(3).height, 200);
+    EXPECT_EQ(field(3).top + field(3).height, 246);
     EXPECT_EQ(field(3).left, 338);
-    EXPECT_EQ(label(3).left, 214);
+    EXPECT_EQ(label(3).top, 229);
+    EXPECT_EQ(label(3).left, 338 - 5 - 20 * env.charWidth);
 }
 
 TEST_F(PanelTest, PlacingPutsEveryFieldBackAndLeavesOthersAlone) {

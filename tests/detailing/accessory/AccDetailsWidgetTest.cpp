@@ -357,6 +357,35 @@ TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
     Catalogues::clear();
 }
 
+// The drawing's lines pass no caption or box laid on it: each is read on
+// white, whichever picture the angle picks.
+TEST_F(AccDetailsWidgetTest, NoLineOfTheDrawingCrossesACaptionOrBoxOnIt) {
+    Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
+    for (const char* angle : {"5", "15", "30"}) {
+        type = QStringLiteral("Apex Ties");
+        accdetailssamples::fill(*panel, {"Apex Ties", {{0, "300"}, {1, angle}, {2, "175"}}});
+        QApplication::processEvents();
+        const QImage drawing = widget->picture()->pixmap().toImage();
+        ASSERT_FALSE(drawing.isNull()) << angle;
+        QStringList crossed;
+        for (QWidget* w : widget->picture()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (!w->isVisibleTo(widget.get()) || (label && label->text().isEmpty())) continue;
+            // The fields' captions and boxes; the picture's own labels (the
+            // angle, the reference) are left aside.
+            if (label && w->objectName().startsWith(QLatin1String("vblblAccPic"))) continue;
+            const QRect area = (label ? textRect(label) : w->geometry()) & drawing.rect();
+            bool ink = false;
+            for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+                for (int x = area.left(); x <= area.right() && !ink; ++x)
+                    ink = (drawing.pixel(x, y) & 0xffffffu) != 0xffffffu;
+            if (ink) crossed << w->objectName();
+        }
+        EXPECT_EQ(crossed.join(QStringLiteral(", ")).toStdString(), "") << "Angle 'A' " << angle;
+    }
+    Catalogues::clear();
+}
+
 } // namespace
 
 // The picture is white whatever the desktop's colours: under a dark or a

@@ -46,7 +46,7 @@ protected:
         addLine(2, 0, "Z175/16", "Torvane Z175 1.6 mm", "",
                 {"Mark", "Qty", "Span", "Notes_2", "Notes_3", "Has_Holes", "Datum", "Direction", "Dimension",
                  "Hole_Group"},
-                {"'T1', 3, 6100, 'Bay 2', '', 1, 2, 1, 500, 0", "'T2', 1, 4000, '', '', 0, 0, 0, 0, 0"});
+                {"'T1', 3, 6100, 'Bay 2', '', 1, 2, 1, 500, 1", "'T2', 1, 4000, '', '', 0, 0, 0, 0, 0"});
         addLine(3, 2, "E265/150", "Eaves beam E265/150", "-06",
                 {"Mark", "Qty", "Span", "Notes_2", "Notes_3", "Has_Holes", "Datum", "Direction", "Dimension",
                  "Hole_Type"},

@@ -223,6 +223,41 @@ TEST_F(frmSVEntryInHouseTest, ALineWhoseMarksCannotBeReadSaysWhyAndTheNextLineFo
     EXPECT_FALSE(stored(1).done);
 }
 
+// A line whose section, or a hole's code, the catalogue lacks opens on its
+// marks and says so, as a project file holding them does; the marks are
+// handed back as the order gave them.
+TEST_F(frmSVEntryInHouseTest, ASectionOrHoleTypeTheCatalogueLacksIsToldOfAndKept) {
+    runSql("UPDATE order_lines SET sec_ref = 'X99/99/99' WHERE order_line = '1'");
+    runSql("UPDATE mark_values SET value = 'ZZ' WHERE line_id = 1 AND row_no = 1 AND position = "
+           "(SELECT position FROM mark_fields WHERE line_id = 1 AND name = 'HQFCode')");
+    m_prompts.answer(vb::vbOK);
+    basDetailing::OrderLine_Entry();
+    settle();
+    QPointer<frmSVEntry> w = frmSVEntry::instance();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text,
+              "Order Number [ORD-1042], Order Line [1]: the catalogue does not hold the following. The marks "
+              "are kept as the order gives them and handed back so: -\r\r"
+              "- Mark: R1, Reference: X99/99/99 - Section Not Recognised\r"
+              "- Mark: R1, Position: 0, Datum: 2, Dimension: 15500, Hole Type: ZZ Hole Not Recognised\r"
+              "- Mark: R2, Reference: X99/99/99 - Section Not Recognised\r");
+    ASSERT_EQ(bars().Count(), 2);
+    EXPECT_EQ(bars().Item(1).Holes().Count(), 2);
+
+    m_prompts.clear();
+    ASSERT_TRUE(closeWindow(*w));
+    ASSERT_TRUE(waitUntil([&] { return mainCaption().contains("Order Line [2]"); }));
+    const orderdb::Stored back = stored(1);
+    EXPECT_TRUE(back.done);
+    ASSERT_EQ(back.rows.size(), 3);
+    EXPECT_EQ(back.rows[0]["HQFCode"].toString(), "14");
+    EXPECT_EQ(back.rows[1]["HQFCode"].toString(), "ZZ");
+    EXPECT_EQ(back.rows[1]["Dimension"].toInt(), 5500);
+    // The next line's section and holes are all known: nothing is said.
+    EXPECT_TRUE(m_prompts.messages().isEmpty());
+}
+
 // A number is checked as stored: a word is not 0, and the message names the
 // order line, the mark and the field.
 TEST_F(frmSVEntryInHouseTest, AQuantityInWordsNamesTheLineTheMarkAndTheField) {

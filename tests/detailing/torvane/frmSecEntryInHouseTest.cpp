@@ -20,6 +20,8 @@
 #include "platform/controls/RQComboBox.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,35 @@ TEST_F(frmSecEntryInHouseTest, OpensOnTheLinesMarksAndHandsThemBackOnClosing) {
 }
 
 } // namespace
+
+// A hole whose type the catalogue lacks: the window opens on the line's marks
+// and says so, and the hole goes back with its type.
+TEST_F(frmSecEntryInHouseTest, AHoleTypeTheCatalogueLacksIsToldOfAndKept) {
+    runSql("UPDATE mark_values SET value = 99 WHERE row_no = 1 AND position = "
+           "(SELECT position FROM mark_fields WHERE name = 'Hole_Group')");
+    m_prompts.answer(vb::vbOK);
+    frmSecEntry* w = frmSecEntry::Entry();
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.messages()[0].text,
+              "Order Number [ORD-7], Order Line [1]: the catalogue does not hold the following. The marks are "
+              "kept as the order gives them and handed back so: -\r\r"
+              "- Mark: P1, Datum: 3, Dimension: 0250, Hole Type: 99 Hole Not Recognised\r");
+    ASSERT_EQ(bars().Count(), 2);
+    ASSERT_EQ(bars().Item(1).Holes().Count(), 2);
+
+    m_prompts.clear();
+    ASSERT_TRUE(w->parentWidget()->close());
+    settle();
+    failOnMessages();
+    std::optional<RecordSet> back = OrderSelection::current()->Marks(QStringLiteral("Torvane"));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->RecordCount(), 3);
+    back->MoveFirst();
+    back->MoveNext();
+    EXPECT_EQ(back->Value("Hole_Group").toInt(), 99);
+}
 
 TEST_F(frmSecEntryInHouseTest, TheOrderLayoutReadsWholeAtSmallAndLargeSizes) {
     frmSecEntry* w = frmSecEntry::Entry();

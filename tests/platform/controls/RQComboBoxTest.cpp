@@ -191,6 +191,12 @@ TEST(RQComboBox, StoredAndListedTextsKeepTheirLetters) {
     mark->lineEdit()->selectAll();
     QTest::keyClicks(mark, "c");
     EXPECT_EQ(mark->Text(), "C");
+    // One letter typed that is a mark of the list in small letters is typed, not the mark.
+    mark->AddItem(QStringLiteral("b"));
+    mark->lineEdit()->selectAll();
+    QTest::keyClicks(mark, "b");
+    EXPECT_EQ(mark->lineEdit()->text(), "B");
+    EXPECT_EQ(mark->Text(), "B");
 }
 
 TEST(RQ2CheckBox, SettingValueRaisesClick) {

@@ -584,6 +584,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QString(), QStringLiteral("Shop 4"), QStringLiteral("Shop 4.hqn"), "already exists"},
         // A dot typed at the end gives way to the extension (not "Job..HQN").
         {QString(), QStringLiteral("Job."), QStringLiteral("Job.HQN"), nullptr},
+        // Dots typed after the extension are no part of the name (not "Job.hqn.HQN").
+        {QString(), QStringLiteral("Job.hqn."), QStringLiteral("Job.hqn"), nullptr},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
     };
@@ -647,6 +649,34 @@ TEST(QtPrompts, TheOpenDialogSaysAMissingFolderIsMissing) {
     EXPECT_FALSE(chosen.has_value());
     EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString()) << "the dialog stayed open where it was";
     EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
+}
+
+// A name mistyped in a folder that is there: the open dialog says which file
+// it did not find, with its folder, in the words of the missing-folder box,
+// where Qt's own box gave the bare name; it stays open with the name to put right.
+TEST(QtPrompts, TheOpenDialogSaysAMistypedFileIsNotFound) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-open-missing-file"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/Job 12.hqn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtPrompts prompts;
+    for (const QString& typed : {QStringLiteral("Job 13"), QStringLiteral("Job 12.hqm")}) {
+        SCOPED_TRACE(typed.toStdString());
+        FileDialogRequest request = projectRequest(false, folder);
+        Typed seen;
+        const auto chosen = typeIntoFileDialog(typed, seen, [&] { return prompts.openFile(request); });
+        // The path may break after each "/" (a zero-width space there).
+        EXPECT_EQ(QString(seen.told).remove(QChar(0x200b)).toStdString(),
+                  (QDir::toNativeSeparators(folder + "/" + typed) +
+                   QStringLiteral("\nFile not found.\nCheck the file name and try again."))
+                      .toStdString());
+        EXPECT_FALSE(chosen.has_value());
+        EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString()) << "the dialog stayed open where it was";
+        EXPECT_EQ(seen.shownName.toStdString(), typed.toStdString());
+    }
 }
 
 // A name typed with a folder ("sub/Job") gets its extension in that folder; one

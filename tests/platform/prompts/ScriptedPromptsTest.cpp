@@ -92,6 +92,13 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
         {"Shop.", projects, false, "Shop.hqn"},
         {"Job.", every, false, "Job.HQN"},
         {"Kept.", projects, true, "Kept.hqn"},
+        // Dots typed after the extension are no part of the name.
+        {"Job.hqn.", projects, false, "Job.hqn"},
+        {"Job 12.5.HQN..", projects, false, "Job 12.5.HQN"},
+        {"Job.hqn.", every, false, "Job.hqn"},
+        {"Kept.hqn.", projects, true, "Kept.hqn"},
+        {"kept.HQN.", projects, true, "Kept.hqn"},
+        {"Missing.hqn.", projects, true, "Missing.hqn"},
         // The file already there keeps its name: Save As over it asks to replace it.
         {"Shop", projects, false, "Shop.hqn"},
         // A folder of that name is the dialog's to open.
