@@ -91,11 +91,14 @@ TEST(Shell, OpenAndStartRefuseWhatIsNotThere) {
 TEST(Shell, StartProgramPassesArgumentsUntouched) {
     const QString folder = freshFolder("run");
     const QString script = folder + "/record";
-    writeAll(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$PWD/args.txt\"\n");
+    // Written under another name and then renamed: read while the lines were
+    // still being written, the file would hold only some of them.
+    writeAll(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$PWD/args.part\"\n"
+                     "mv \"$PWD/args.part\" \"$PWD/args.txt\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(shell::startProgram(script, {"a b", "$(touch pwned)", ";ls"}, folder));
     const QString out = folder + "/args.txt";
-    for (int i = 0; i < 100 && QFileInfo(out).size() == 0; ++i)
+    for (int i = 0; i < 500 && !QFileInfo::exists(out); ++i)
         QThread::msleep(20);
     EXPECT_EQ(testsupport::readAll(out), "a b\n$(touch pwned)\n;ls\n");
     EXPECT_FALSE(QFile::exists(folder + "/pwned"));
