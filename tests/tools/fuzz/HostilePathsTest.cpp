@@ -9,6 +9,7 @@
 #include "detailing/transfer/clsTransfer.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/drawing/PictureFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -126,6 +127,19 @@ TEST_F(HostilePaths, TransferFiles) {
             t.OutputTextViewer = [](const QString&, const QString&) {};
             EXPECT_FALSE(t.OpenFile());
             ASSERT_FALSE(prompts.messages().isEmpty());
+        });
+    }
+}
+
+// An accessory picture is looked for in the folder the options name, which may be a share.
+TEST_F(HostilePaths, Pictures) {
+    const QByteArray bmp = testsupport::readAll(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics/RSPlate.bmp"));
+    const QString big = sparse(folder + "/big.bmp", bmp, k2GB);
+    QDir().mkpath(folder + "/folder.bmp");
+    for (const QString& path : {folder + "/folder.bmp", QStringLiteral("/dev/zero"), big}) {
+        bounded(path, [&] {
+            (void)PictureFile::Size(path);
+            (void)PictureFile::Read(path);
         });
     }
 }

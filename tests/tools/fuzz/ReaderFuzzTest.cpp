@@ -9,6 +9,8 @@
 #include "design/file/DesignFile.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/project/clsPhase.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
@@ -101,7 +103,10 @@ TEST_F(ReaderFuzz, ProjectFiles) {
         SetNewProject();
         try {
             Project().OpenFile(file);
-            // What was read is written back as File Save does.
+            // What was read is weighed as the reports do, and written back as File Save does.
+            (void)Project().Weight();
+            for (qint32 n = 1; n <= Project().Phases().Count(); ++n)
+                (void)Project().WeightByPhase(Project().Phases().Item(n).Ref());
             clsSaveFile out;
             Project().SaveFile(out);
         } catch (const std::exception&) {
