@@ -7,8 +7,10 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/drawing/PictureFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
@@ -45,6 +47,10 @@ class HostilePaths : public ::testing::Test {
 protected:
     void SetUp() override {
         basDetailing::RegisterFamilies();
+        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+        Catalogues::loadSections(shipped);
+        Catalogues::loadHoleTypes(shipped);
+        SelvacCatalogues::loadValidator(shipped);
         folder = testsupport::freshFolder(QStringLiteral("hostile"));
         QDir().mkpath(folder + "/a folder.HQN");
         store.setPathToApplicationINI(folder + "/Detailing.INI");
@@ -64,6 +70,7 @@ protected:
     }
     void TearDown() override {
         SetSaveFileObject(nullptr);
+        Catalogues::clear();
         SetNewProject();
     }
 
@@ -127,8 +134,14 @@ TEST_F(HostilePaths, TransferFiles) {
             t.OutputTextViewer = [](const QString&, const QString&) {};
             EXPECT_FALSE(t.OpenFile());
             ASSERT_FALSE(prompts.messages().isEmpty());
+            EXPECT_TRUE(prompts.messages().last().title == "Cannot Continue")
+                << prompts.messages().last().text.toStdString();
         });
     }
+    EXPECT_EQ(prompts.messages().last().text.toStdString(),
+              ("Unable to Access Transfer File: " + big +
+               "\r\rIt is too large to read: 2048 MB, where no transfer file holds more than 512 MB.")
+                  .toStdString());
 }
 
 // An accessory picture is looked for in the folder the options name, which may be a share.
