@@ -15,6 +15,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "platform/vb/VbError.h"
 #include "TestSupport.h"
 #include "wind/engine/WindSiteFile.h"
 
@@ -109,6 +110,22 @@ TEST_F(HostilePaths, ProjectFiles) {
                "\r\rA new project has been started in its place.")
                   .toStdString());
     EXPECT_TRUE(store.FileName().isEmpty());
+}
+
+// SVDesign reads its design files through the same store, before anything of the design in hand goes.
+TEST_F(HostilePaths, DesignFiles) {
+    const QString big = sparse(folder + "/big.SVW", "[MezzInp]\r\nSpan=0\r\n", k2GB);
+    bounded(big, [&] {
+        clsSaveFile staged;
+        try {
+            staged.ReadData(big);
+            ADD_FAILURE() << "read";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.description().toStdString(),
+                      (big + " is too large to read: 2048 MB, where no file of this kind holds more than 512 MB.")
+                          .toStdString());
+        }
+    });
 }
 
 TEST_F(HostilePaths, SiteAndIniFiles) {
