@@ -410,6 +410,13 @@ clsSaveFile::DiskStamp clsSaveFile::diskStamp(const QString& path) {
     return {path, *identity};
 }
 
+QString clsSaveFile::TooLargeText(const QString& path, qint64 size) {
+    return QStringLiteral("%1 is too large to read: %2 MB, where no file of this kind holds more than %3 MB.")
+        .arg(path)
+        .arg((size + (1 << 20) - 1) >> 20)
+        .arg(kLargestFile >> 20);
+}
+
 void clsSaveFile::ReadData(const QString& path) {
     // Taken first: a write while the file is read counts as a change.
     const DiskStamp stamp = diskStamp(path);
@@ -419,6 +426,7 @@ void clsSaveFile::ReadData(const QString& path) {
     // Read at the size the file has, not into a buffer grown by doubling, and
     // into memory that a large file fills without a page fault every 4 KB.
     const qint64 size = qMax<qint64>(file.size(), 0);
+    if (size > kLargestFile) throw vb::Error(7, TooLargeText(path, size));
     std::unique_ptr<char, Text::Release> block(
         static_cast<char*>(files::largepages::allocate(size_t(size) + 1)));
     if (!block) throw std::bad_alloc();
@@ -431,10 +439,16 @@ void clsSaveFile::ReadData(const QString& path) {
             ? size
             : file.read(block.get(), size);
     QByteArray more;
-    // A file still growing past the size it had when opened, or one that tells no size.
-    if (got == size) more = file.readAll();
+    // A file still growing past the size it had when opened, or one that tells
+    // no size; read no further than a file that is read at all.
+    if (got == size) {
+        std::array<char, 1 << 16> part;
+        for (qint64 n; size + more.size() <= kLargestFile && (n = file.read(part.data(), part.size())) > 0;)
+            more.append(part.data(), n);
+    }
     if (got < 0 || file.error() != QFileDevice::NoError)
         throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
+    if (size + more.size() > kLargestFile) throw vb::Error(7, TooLargeText(path, size + more.size()));
     // What a DOS tool or an old editor left after the text (Ctrl+Z, NUL
     // padding) is not read: as a line it made the file look cut short, and
     // each save put the UpdateLog stamp after it.

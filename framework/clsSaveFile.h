@@ -159,8 +159,14 @@ public:
     bool ReadEndsMidLine() const;
 
     // Replaces the file text by the file's content. Throws vb::Error when the file
-    // cannot be read.
+    // cannot be read, and for a file larger than kLargestFile, which is not read.
     void ReadData(const QString& path);
+    // Far beyond any project or design (16,000 bars take 40 MB); what is larger
+    // (a disk image, a 2 GB file of zeros) would be held whole in memory and
+    // at nearly three times its size once read.
+    static constexpr qint64 kLargestFile = qint64(512) << 20;
+    // The words ReadData refuses such a file with.
+    static QString TooLargeText(const QString& path, qint64 size);
     // Stamps the UpdateLog section and writes the text. The file is replaced only
     // when the whole text was written; throws vb::Error otherwise, leaving the old
     // file as it was.

@@ -32,7 +32,9 @@ QString reasonOf(const std::exception& e) {
 
 bool ProjectFile_IsProjectFile(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return true; // the open itself reports what is wrong
+    // The open itself reports what is wrong with a file it cannot open or
+    // will not read whole.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > clsSaveFile::kLargestFile) return true;
     // Read a block at a time: a large project is not held twice on its way in.
     static const QByteArray header("[Project]");
     QByteArray block;

@@ -12,6 +12,7 @@
 #include "platform/vb/VbConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -74,8 +75,20 @@ struct BlockRelease {
 };
 using Block = std::unique_ptr<char, BlockRelease>;
 
+// Far beyond any job (100,000 records of 1538 bytes are 150 MB); what is larger (a disk image, a
+// 2 GB file of zeros) would be held whole in memory to be refused.
+constexpr qint64 kLargestFile = qint64(512) << 20;
+
+QString tooLarge(const QString& path, qint64 size) {
+    return QStringLiteral("Unable to Access Transfer File: ") + path +
+           QStringLiteral("\r\rIt is too large to read: %1 MB, where no transfer file holds more than %2 MB.")
+               .arg((size + (1 << 20) - 1) >> 20)
+               .arg(kLargestFile >> 20);
+}
+
 // Reads the whole file into block, in memory that a large file fills without a
-// page fault every 4 KB; bytes views it. False when the file could not be read.
+// page fault every 4 KB; bytes views it. False when the file could not be
+// read; a file found larger than kLargestFile is read no further than that.
 bool readWhole(QFile& file, Block& block, QByteArray& bytes) {
     const qint64 size = qMax<qint64>(file.size(), 0);
     block.reset(static_cast<char*>(files::largepages::allocate(size_t(size))));
@@ -84,7 +97,10 @@ bool readWhole(QFile& file, Block& block, QByteArray& bytes) {
     if (got < 0 || file.error() != QFileDevice::NoError) return false;
     if (got == size) {
         // A file still growing, or one that tells no size.
-        const QByteArray more = file.readAll();
+        QByteArray more;
+        std::array<char, 1 << 16> part;
+        for (qint64 n; size + more.size() <= kLargestFile && (n = file.read(part.data(), part.size())) > 0;)
+            more.append(part.data(), n);
         if (file.error() != QFileDevice::NoError) return false;
         if (!more.isEmpty()) {
             bytes = QByteArray(block.get(), got) + more;
@@ -268,9 +284,19 @@ bool clsTransfer::openFileCommand() {
                                       vb::vbOKOnly | vb::vbCritical, kCannotContinue);
             return false;
         }
+        if (file.size() > kLargestFile) {
+            Prompts::current().msgBox(tooLarge(*path, file.size()), vb::vbOKOnly | vb::vbCritical,
+                                      kCannotContinue);
+            return false;
+        }
         if (!readWhole(file, *block, *bytes)) {
             Prompts::current().msgBox(QStringLiteral("Unable to Access Transfer File: ") + *path,
                                       vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+            return false;
+        }
+        if (bytes->size() > kLargestFile) {
+            Prompts::current().msgBox(tooLarge(*path, bytes->size()), vb::vbOKOnly | vb::vbCritical,
+                                      kCannotContinue);
             return false;
         }
     }
