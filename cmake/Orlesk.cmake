@@ -67,13 +67,13 @@ endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.
 function(orlesk_add_subfolders)
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
-       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+  # Looked at again at every build: a folder added since the build folder was
+  # configured (a new test program, say) is built and run, not silently left out.
+  file(GLOB lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(listfile IN LISTS lists)
+    get_filename_component(child ${listfile} DIRECTORY)
+    add_subdirectory(${child})
   endforeach()
 endfunction()
 
