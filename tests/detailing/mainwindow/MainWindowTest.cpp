@@ -488,6 +488,86 @@ TEST_F(MainWindowTest, AStopSignalWaitsForTheQuestionInHand) {
     EXPECT_TRUE(w.SaveFile()->Dirty());
 }
 
+// The closing questions a stop signal brings are real boxes, each with an event
+// loop of its own that runs the stop's timers and signals while it is open (the
+// scripted answers return at once and showed none of that). Each question is
+// asked once and its answer obeyed; the transfer file question that an unsaved,
+// revised project asks after the save question is the close's own, not the save
+// question again. A second signal while a question is open is the same stop.
+TEST_F(MainWindowTest, AStopSignalAsksEachClosingQuestionOnceWhileItsBoxIsOpen) {
+    // Holds each box open for longer than the stop waits between its tries.
+    class OpenBoxes : public ScriptedPrompts {
+    public:
+        QStringList opened;
+        std::function<void()> whileOpen;
+        int msgBox(const QString& prompt, int buttons, const QString& title) override {
+            opened << prompt;
+            QDialog box(QApplication::activeWindow());
+            box.setModal(true);
+            QTimer::singleShot(500, &box, &QDialog::accept);
+            if (whileOpen) QTimer::singleShot(50, &box, whileOpen);
+            box.exec();
+            return ScriptedPrompts::msgBox(prompt, buttons, title);
+        }
+    };
+    const QString transfer = QStringLiteral("A transfer file hasn't been created for this project.  "
+                                            "Do you want to create the transfer file now?");
+    struct Case {
+        const char* name;
+        bool revised;       // a phase revised and never exported
+        bool signalAgain;   // a second SIGTERM while the first question is open
+        QList<int> answers; // to the questions, in turn
+        QStringList asked;
+        bool saved;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"No", false, false, {vb::vbNo}, {kUnnamedQuestion}, false, true},
+        {"Yes", false, false, {vb::vbYes}, {kUnnamedQuestion}, true, true},
+        {"Cancel", false, false, {vb::vbCancel}, {kUnnamedQuestion}, false, false},
+        {"No, transfer", true, false, {vb::vbNo, vb::vbNo}, {kUnnamedQuestion, transfer}, false, true},
+        {"No, signalled again", false, true, {vb::vbNo}, {kUnnamedQuestion}, false, true},
+        {"Cancel, signalled again", false, true, {vb::vbCancel}, {kUnnamedQuestion}, false, false},
+    };
+    m_closer.kept = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdiMain& w = load();
+        w.show();
+        if (c.revised) {
+            clsPhases::NewPhase phase;
+            phase.Ref = QStringLiteral("A");
+            phase.revised = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+            phase.extracted = vb::zeroDate();
+            Project().Phases().Add(phase);
+        }
+        Project().setDirty(true);
+        OpenBoxes boxes;
+        for (int a : c.answers)
+            boxes.answer(a);
+        const QString path = m_files + "/" + c.name + ".HQN";
+        if (c.saved) boxes.answer(path); // the Save As dialog of Yes
+        if (c.signalAgain) boxes.whileOpen = [] { ::kill(::getpid(), SIGTERM); };
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        runLoopUntil([&] { return boxes.messages().size() >= c.asked.size(); });
+        // Time for a question that came again to show.
+        runLoopUntil([] { return false; }, 1000);
+        EXPECT_EQ(boxes.opened, c.asked);
+        EXPECT_EQ(boxes.pending(), 0);
+        EXPECT_EQ(QFileInfo::exists(path), c.saved);
+        if (c.closed) {
+            EXPECT_TRUE(!m_window || !w.isVisible());
+        } else {
+            ASSERT_TRUE(m_window);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(w.SaveFile()->Dirty()); // nothing lost, nothing saved
+            w.SaveFile()->setDirty(false);
+            w.close();
+        }
+        deleteClosedWindows();
+    }
+}
+
 // A stop that comes while the file dialog of Save As is open waits for the save:
 // the closing questions were asked, and the window closed, between the dialog
 // and the writing of the file, the project saved again inside its own save.
