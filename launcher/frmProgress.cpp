@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -18,8 +19,12 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 frmProgress::frmProgress(const LauncherBuild& build)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_launcher(build, *this) {
@@ -38,6 +43,38 @@ frmProgress::frmProgress(const LauncherBuild& build)
 frmProgress::~frmProgress() {
     setBusy(false);
 }
+
+namespace {
+
+// A launcher killed as it wrote its lock left the file empty or cut short, or
+// one nobody can read: no launcher is found in it, so it never counts as stale,
+// and every launcher after it would wait for good. Such a file whose writer is
+// gone (a living one holds it locked from the moment it makes it) is taken
+// away; true when it was.
+bool removeUnreadLock(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES && ::unlink(name.constData()) == 0;
+    char text[256];
+    const ssize_t size = ::read(fd, text, sizeof text);
+    const QByteArray content(text, std::max<ssize_t>(size, 0));
+    const qsizetype lineEnd = content.indexOf('\n');
+    bool ok = false;
+    const bool named = lineEnd > 0 && content.left(lineEnd).toLongLong(&ok) > 0 && ok;
+    bool removed = false;
+    struct stat opened {};
+    struct stat there {};
+    // The file still there is the one read, not the fresh lock of a launcher
+    // that took the same one away a moment ago.
+    if (!named && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::stat(name.constData(), &there) == 0 && opened.st_dev == there.st_dev &&
+        opened.st_ino == there.st_ino)
+        removed = ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+} // namespace
 
 QString frmProgress::runFile(const QString& keyName, const QString& what) {
     const QString folder = shell::ActivationEndpoint::runtimeFolder();
@@ -60,6 +97,7 @@ void frmProgress::waitForTurn(const QString& keyName, const QString& captionPart
             m_turn.reset();
             break;
         }
+        if (removeUnreadLock(lockPath)) continue;
         wait(modCommon::kPollMs / 4);
     }
     QFile started(runFile(keyName, QStringLiteral("started")));
@@ -71,8 +109,12 @@ void frmProgress::waitForTurn(const QString& keyName, const QString& captionPart
         QDateTime::currentDateTime().msecsTo(QFileInfo(started).lastModified().addMSecs(kStartWaitMs)), 0,
         kStartWaitMs);
     const qint64 until = elapsedMs() + left;
-    const qint64 process = started.read(32).trimmed().toLongLong();
+    bool named = false;
+    const qint64 process = started.read(32).trimmed().toLongLong(&named);
     started.close();
+    // Empty or no number (left so by a launcher killed as it wrote the note,
+    // before notes were written whole): no copy to wait for.
+    if (!named) return;
     // Until the product answers, or a while has passed, or the copy started has ended.
     const auto gone = [process] { return process > 0 && ::kill(pid_t(process), 0) != 0 && errno == ESRCH; };
     while (elapsedMs() < until && !gone() && !isWindowOpen(captionPart))
@@ -82,9 +124,12 @@ void frmProgress::waitForTurn(const QString& keyName, const QString& captionPart
 void frmProgress::productStarted(const QString& keyName) {
     const QString path = runFile(keyName, QStringLiteral("started"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Whole or not at all: a launcher killed as it writes leaves the one before.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
         file.write(QByteArray::number(m_startedProcess));
+        file.commit();
+    }
 }
 
 void frmProgress::Load() {

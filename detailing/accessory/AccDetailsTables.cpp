@@ -174,8 +174,9 @@ constexpr AccPanelField kSelvacEndCleats[] = {
 constexpr AccPanelField kRodazavareCleaderAngles[] = {
     entry("Length:", K::Number, txt(300), vlbl(300), "Enter the length in mm", "###0", 32, -1, 1, at(324, 0),
           rightAligned(3)),
+    // Beside its box as the others: above it, the hole's line ran through it.
     entry("Dim A:", K::Number, txt(301), vlbl(301), "Enter dimension A in mm", "###0", 32, 2, 3, at(122, 135),
-          at(122, 120)),
+          rightAligned(139)),
     entry("Dim B:", K::Number, txt(302), vlbl(302), "Enter dimension B in mm", "###0", 32, 4, 5, at(170, 164),
           rightAligned(167)),
     entry("Dim C:", K::Number, txt(303), vlbl(303), "Enter dimension C in mm", "###0", 32, 6, 7, at(208, 193),
@@ -304,13 +305,16 @@ constexpr AccPanelField kDiagonalTies[] = {
           "Selvac rails "
           "only",
           700, 2, at(7480, 80)),
+    // Inside the window's width: at 8640 the list ran 3 pixels past it.
     choice("Ref.:", K::Text, cbo(201), lbl(201), "Select the diagonal tie reference", L::Items, kDiagonalRefs,
-           845, 3, 4, at(8640, 45), at(8250, 90)),
+           845, 3, 4, at(8580, 45), at(8195, 90)),
+    // The caption ends before the dimension line beside it.
     entry("Dim X (mm):", K::LongNumber, txt(300), vlbl(300), "Enter the dimension X in mm", "####0", 56, 5, 6,
-          at(2, 130), at(2, 114)),
+          at(2, 130), at(0, 114)),
+    // Beyond the end of its dimension line: under it the box ran out of the frame.
     entry("Dim Y (mm):", K::LongNumber, txt(301), vlbl(301),
           "Enter the dimension Y in mm (increase by 50 mm if using single cleats)", "####0", 56, 7, 8,
-          at(256, 302), rightAligned(304)),
+          at(372, 290), rightAligned(292)),
     entry("Overall Imported Length (mm):", K::LongNumber, txt(302), vlbl(302),
           "Enter the overall imported length in mm", "####0", 56, 9, 10, at(428, 142), at(284, 144), false),
 };
@@ -370,9 +374,10 @@ constexpr AccPanelField cleatField(int n, bool purlin) {
         return entry("Dim X", K::Number, txt(300), vlbl(300), "Enter dimension X in mm", "##0", 28, 12, 13,
                      at(426, 98), at(426, 80));
     default:
-        return with(choice("C/CRS*", K::Number, cbo(300), vlbl(301), "Select the c/crs in mm", L::Items,
-                           kCentres, 44, 14, 15, at(118, 284), at(108, 270), false),
-                    AccLabelStyle::Centred60);
+        // Beside its caption under the centres' dimension line: under the
+        // caption the list ran out of the frame.
+        return choice("C/CRS*", K::Number, cbo(300), vlbl(301), "Select the c/crs in mm", L::Items, kCentres,
+                      44, 14, 15, at(120, 270), rightAligned(274), false);
     }
 }
 constexpr AccPanelField kSelvacCleats[] = {cleatField(0, false), cleatField(1, false), cleatField(2, false),
@@ -405,7 +410,8 @@ constexpr qint8 red = qint8(AccColour::Red);
 constexpr LL kApexLayout[] = {
     {.label = 2, .autoSize = 0, .alignment = 2, .colour = black, .left = 74, .top = 1, .width = 100},
     {.label = 3, .autoSize = 1, .alignment = 0, .colour = black, .left = 0, .top = 104, .width = 45},
-    {.label = 4, .autoSize = 1, .colour = black, .left = 160, .top = 156, .topAboveOwnHeight = true},
+    // Above the tie, right of the centre line: across the apex, its lines crossed it.
+    {.label = 4, .autoSize = 1, .colour = black, .left = 178, .top = 126, .topAboveOwnHeight = true},
 };
 constexpr LL kTorvaneSleeveLayout[] = {
     {.label = 0, .autoSize = 1, .alignment = 0, .colour = black, .left = 0, .top = 238, .width = 530}};
@@ -425,7 +431,7 @@ constexpr LL kCleaderLayout[] = {
     {.label = 4, .autoSize = 0, .alignment = 0, .left = 185, .top = 146, .width = 149, .wordWrap = 0},
     {.label = 5, .autoSize = 1, .alignment = 0, .left = 324, .top = 146, .width = 100, .wordWrap = 0},
     {.label = 6, .autoSize = 0, .alignment = 1, .left = 21, .top = 169, .width = 100},
-    {.label = 7, .autoSize = 1, .alignment = 1, .left = 169, .top = 199, .width = 100},
+    {.label = 7, .autoSize = 1, .alignment = 1, .left = 178, .top = 199, .width = 100}, // right of Dim B
 };
 constexpr LL kEndCleatLayout[] = {{.label = 0,
                                    .autoSize = 1,
@@ -475,7 +481,7 @@ constexpr LL kCleatLayout[] = {
     {.label = 3, .autoSize = 0, .alignment = 1, .colour = black, .left = 32, .top = 152, .width = 30},
     {.label = 4, .autoSize = 0, .alignment = 2, .colour = black, .left = 373, .top = 188, .width = 30},
     {.label = 5, .autoSize = 0, .alignment = 2, .colour = black, .left = 249, .top = 188, .width = 30},
-    {.label = 6, .autoSize = 1, .alignment = 2, .colour = red, .left = 300, .top = 240},
+    {.label = 6, .autoSize = 1, .alignment = 2, .colour = red, .left = 300, .top = 242}, // under the line
 };
 constexpr LL kMS120xLayout[] = {
     {.label = 0, .autoSize = 0, .alignment = 1, .colour = black, .left = 32, .top = 195, .width = 30},
@@ -484,7 +490,7 @@ constexpr LL kMS120xLayout[] = {
     {.label = 3, .autoSize = 0, .alignment = 1, .colour = black, .left = 32, .top = 152, .width = 30},
     {.label = 4, .autoSize = 0, .alignment = 2, .colour = black, .left = 373, .top = 188, .width = 30},
     {.label = 5, .autoSize = 0, .alignment = 2, .colour = black, .left = 199, .top = 188, .width = 30},
-    {.label = 6, .autoSize = 1, .alignment = 2, .colour = red, .left = 300, .top = 240},
+    {.label = 6, .autoSize = 1, .alignment = 2, .colour = red, .left = 300, .top = 242}, // under the line
 };
 
 constexpr quint16 labels(int first, int last) {

@@ -7,6 +7,7 @@
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <sys/file.h>
+#include <unistd.h>
 
 TEST(frmPrompt, LayoutCaptionAndTabOrder) {
     QString result;
@@ -210,6 +213,106 @@ TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
     EXPECT_EQ(statusWhileWaiting, "");
     EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// A launcher killed as it wrote its lock left the file empty or cut short; one
+// may be unreadable, or name a process that is gone or is no launcher. None is
+// held by a launcher still running: the next launcher takes it over at once
+// instead of waiting for good. One still being written is held, and waited for.
+TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
+    const QString product = own + "Detailing";
+    testsupport::writeAll(product, "#!/bin/sh\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setInstalled("Detailing", product, "1");
+    writeVersions("[Detailing]\r\nversion=1\r\n");
+    const QString lock = shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.lock";
+    const QString started = shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.started";
+    QProcess gone;
+    gone.start("true");
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 goneNumber = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QProcess other; // a process that is no launcher, under a number a launcher once had
+    other.start("sleep", {"60"});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray ours = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"cut short", "4242", true},
+        {"no number", "launcher\n", true},
+        {"unreadable", "", false},
+        {"gone", QByteArray::number(goneNumber) + "\n" + ours + "\n\n", true},
+        {"no launcher", QByteArray::number(other.processId()) + "\n" + ours + "\n\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(started);
+        testsupport::writeAll(lock, c.content);
+        if (!c.readable) ASSERT_TRUE(QFile::setPermissions(lock, {}));
+        // Were it waited for, the wait would end here.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
+        rescue.start(5000);
+        ScriptedPrompts prompts;
+        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+        const qint64 start = form.elapsedMs();
+        form.Load();
+        EXPECT_LT(form.elapsedMs() - start, 1000);
+        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+        EXPECT_TRUE(prompts.messages().isEmpty());
+    }
+
+    // A launcher that has just made its lock and not yet written it holds it.
+    QFile::remove(started);
+    QFile::remove(lock);
+    const int held = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    QTimer::singleShot(600, [&] {
+        const QByteArray content =
+            QByteArray::number(QCoreApplication::applicationPid()) + "\n" + ours + "\n\n";
+        EXPECT_EQ(::write(held, content.constData(), size_t(content.size())), content.size());
+        QTimer::singleShot(400, [&] {
+            QFile::remove(lock);
+            ::close(held);
+        });
+    });
+    ScriptedPrompts prompts;
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    const qint64 start = form.elapsedMs();
+    form.Load();
+    EXPECT_GE(form.elapsedMs() - start, 1000);
+    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    other.kill();
+    other.waitForFinished();
+}
+
+// The note of the copy started a moment ago, left empty by a launcher killed as
+// it wrote it, names no copy to wait for: the next launcher goes on at once.
+// The note a launcher writes is never left empty.
+TEST_F(LauncherTest, AnEmptyNoteOfTheCopyStartedIsNotWaitedFor) {
+    const QString product = own + "Detailing";
+    testsupport::writeAll(product, "#!/bin/sh\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setInstalled("Detailing", product, "1");
+    writeVersions("[Detailing]\r\nversion=1\r\n");
+    const QString started = shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.started";
+    testsupport::writeAll(started, "");
+    ScriptedPrompts prompts;
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    const qint64 start = form.elapsedMs();
+    form.Load();
+    EXPECT_LT(form.elapsedMs() - start, 1000);
+    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    bool number = false;
+    EXPECT_GT(testsupport::readAll(started).toLongLong(&number), 0);
+    EXPECT_TRUE(number);
 }
 
 // The launcher that started the product a moment ago left the time it did so;

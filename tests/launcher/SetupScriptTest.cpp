@@ -201,6 +201,48 @@ TEST_F(SetupScriptTest, TheCopyAndTheRegistryAreOnTheDiskBeforeTheyReplaceTheEar
     EXPECT_LT(copySynced, firstIndex("mv -- " + root + "/Detailing ", "/.Detailing.old."));
 }
 
+// A setup killed as it put the registry store or a menu entry in place left the
+// file it had written beside it; the next setup takes away what a stopped one
+// left, and leaves the files of a setup still running to it.
+TEST_F(SetupScriptTest, ASetupTakesAwayTheFilesAStoppedOneLeftBesideTheRegistryAndTheMenu) {
+    const QString applications = home + "/.local/share/applications";
+    const QString entry = applications + "/orlesk-detailing.desktop";
+    QProcess running; // another setup, still at work
+    running.start("sleep", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString runningNumber = QString::number(running.processId());
+    for (const QString& killedAt : {registryFile(), entry}) {
+        SCOPED_TRACE(killedAt.toStdString());
+        // An mv that ends the setup just as it would put that file in place.
+        const QString shims = testsupport::freshFolder("shims");
+        testsupport::writeAll(shims + "/mv", "#!/bin/sh\ncase \"$*\" in *\"" + killedAt.toUtf8() +
+                                                 ".setup-\"*) kill -9 $PPID; exit 1 ;; esac\n"
+                                                 "exec /bin/mv \"$@\"\n");
+        ASSERT_TRUE(
+            QFile::setPermissions(shims + "/mv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment killing = env;
+        killing.insert("PATH", shims + ":" + env.value("PATH"));
+        const Ran killed = run("/bin/sh", {madeMedium() + "/VADevod.exe"}, killing);
+        EXPECT_NE(killed.exitCode, 0);
+        const QFileInfo file(killedAt);
+        const QStringList left = file.dir().entryList({file.fileName() + ".setup-*"}, QDir::Files);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString(); // the moment of the kill
+        const QString another = killedAt + ".setup-" + runningNumber;
+        testsupport::writeAll(another, "being written");
+
+        const Ran next = setup();
+        ASSERT_EQ(next.exitCode, 0) << next.output.toStdString();
+        EXPECT_EQ(file.dir().entryList({file.fileName() + ".setup-*"}, QDir::Files),
+                  QStringList{QFileInfo(another).fileName()});
+        EXPECT_EQ(testsupport::readAll(another), "being written");
+        QFile::remove(another);
+    }
+    EXPECT_EQ(registryText("Version"), "100");
+    EXPECT_TRUE(testsupport::readAll(entry).contains("\nName=Orlesk Detailing\n"));
+    running.kill();
+    running.waitForFinished();
+}
+
 // Key names match in any case in every locale: in a Turkish one "I" and "i" are
 // not each other's capitals, yet the keys are the same.
 TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {

@@ -231,15 +231,15 @@ TEST_F(PanelTest, CaptionsListsAndPlaces) {
          "Angle strut (SWF)"},
         {"Angle Strut System (Tiled)", 2, "Mark:", 2540, 390, 2090, 420, -1, "", ""},
         {"Valley Beam", 1, "End Cleat Reference:", 4180, 382, 2620, 457, 2, "M 3161", "M 3162"},
-        {"Diagonal Ties", 2, "Ref.:", 8640, 45, 8250, 90, 5, "DA", "TRHD"},
-        {"Diagonal Ties", 3, "Dim X (mm):", 2, 130, 2, 114, -1, "", ""},
+        {"Diagonal Ties", 2, "Ref.:", 8580, 45, 8195, 90, 5, "DA", "TRHD"},
+        {"Diagonal Ties", 3, "Dim X (mm):", 2, 130, 0, 114, -1, "", ""},
         {"Selvac Base Cleats", 3, "Selvac Base Cleat Reference:", 8330, 382, 5730, 457, 18, "SV 70",
          "SVH 350"},
         {"Selvac Base Plates", 2, "Reference:", 3770, 382, 2920, 457, 27, "MPA 70", "MPC 350"},
         {"Selvac Cleats", 3, "Depth:", 3770, 382, 3240, 420, 6, "145", "270"},
         {"Selvac Cleats", 4, "Reference:", 5360, 382, 4530, 420, 48, "MS 145", "MD 270BX"},
         {"Purlin/Rail Cleats", 4, "Reference:", 5360, 382, 4530, 420, 56, "MS 145", "MD 350BX"},
-        {"Purlin/Rail Cleats", 8, "C/CRS*", 118, 284, 108, 270, 6, "50", "100"},
+        {"Purlin/Rail Cleats", 8, "C/CRS*", 120, 270, 120 - 5 - 6 * 7, 274, 6, "50", "100"},
         {"MS 120x", 2, "Reference:", 5360, 382, 4530, 420, 4, "MS 120", "MS 120BX"},
         {"Selvac End Cleats", 0, "Selvac End Cleat Reference:", 8480, 45, 5960, 90, 5, "SV 2", "SV 6"},
         {"Quellons", 0, "Quellon Reference:", 7920, 45, 6160, 90, 3, "QL1 (Pair)", "QL1B (Single)"},
@@ -297,11 +297,10 @@ TEST_F(PanelTest, FormatsHelpTextsAndWidths) {
     EXPECT_EQ(field(3).width, 13 * 10 * 15 + 100);
     EXPECT_TRUE(label(6).opaque) << "the Hole to Hole label hides the picture under it";
 
-    // The C/CRS* label keeps 60 pixels with its text centred.
+    // The C/CRS* label, beside its list, sizes to its caption as the others do.
     setUp("Selvac Cleats");
-    EXPECT_FALSE(label(8).autoSize);
-    EXPECT_EQ(label(8).alignment, 2);
-    EXPECT_EQ(label(8).width, 60);
+    EXPECT_TRUE(label(8).autoSize);
+    EXPECT_EQ(label(8).width, 6 * env.charWidth);
     EXPECT_TRUE(label(7).autoSize);
     EXPECT_EQ(label(7).width, 5 * env.charWidth) << "other labels size to their captions";
 }
@@ -426,7 +425,8 @@ TEST_F(PanelTest, ReferencePairSitsTwoPixelsAfterItsCaption) {
     setUp("Apex Ties");
     EXPECT_EQ(picLabel(0).left, 245);
     EXPECT_EQ(picLabel(0).top, 285);
-    EXPECT_EQ(picLabel(4).top + picLabel(4).height, 156) << "label 4 ends at 156 pixels";
+    EXPECT_EQ(picLabel(4).top + picLabel(4).height, 126) << "label 4 ends at 126 pixels";
+    EXPECT_EQ(picLabel(4).left, 178);
 }
 
 TEST_F(PanelTest, CleatsDimXStartsDisabled) {
@@ -485,7 +485,7 @@ TEST_F(PanelTest, PlacingPutsEveryFieldBackAndLeavesOthersAlone) {
     EXPECT_EQ(field(0).left, 1) << "no such field moves nothing";
     panel.AllFieldsPosn_Dets(current);
     EXPECT_EQ(field(0).left, 6400);
-    EXPECT_EQ(field(4).top, 302);
+    EXPECT_EQ(field(4).top, 290);
     // Fields that only the rules show are placed all the same.
     EXPECT_EQ(field(5).left, 428);
     EXPECT_FALSE(field(5).visible);

@@ -327,11 +327,10 @@ QRect textRect(const QLabel* label) {
 
 TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
     Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
-    // A window a little larger than designed: the fields at the foot of the
-    // tallest pictures (the cleats' c/crs list, a diagonal tie's Dim Y) then
-    // lie inside the frame, and the diagonal tie's reference list, placed 3
-    // pixels past the designed width, inside the area.
-    widget->resize(widget->sizeHint() + QSize(10, 40));
+    // At the window's design size: every field lies inside it, the cleats'
+    // c/crs list and a diagonal tie's Dim Y at the foot of the tallest
+    // pictures and its reference list at the right edge included.
+    widget->resize(widget->sizeHint());
     for (const accdetailssamples::Sample& sample : accdetailssamples::samples()) {
         type = QString::fromLatin1(sample.type);
         accdetailssamples::fill(*panel, sample);
@@ -357,31 +356,66 @@ TEST_F(AccDetailsWidgetTest, NoTextOnThePictureLiesOnAnotherOrOnAField) {
     Catalogues::clear();
 }
 
-// The drawing's lines pass no caption or box laid on it: each is read on
-// white, whichever picture the angle picks.
-TEST_F(AccDetailsWidgetTest, NoLineOfTheDrawingCrossesACaptionOrBoxOnIt) {
+// Every type's picture as a user leaves it, at the window's design size: the
+// drawing's lines pass no caption or box laid on it (each is read on white),
+// each lies whole inside the frame, and none lies on another. The apex tie
+// at each of its three pictures (angles 5, 15 and 30).
+TEST_F(AccDetailsWidgetTest, EveryPictureLeavesItsCaptionsAndBoxesWholeAndOnWhite) {
     Catalogues::loadSections(QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/"));
-    for (const char* angle : {"5", "15", "30"}) {
-        type = QStringLiteral("Apex Ties");
-        accdetailssamples::fill(*panel, {"Apex Ties", {{0, "300"}, {1, angle}, {2, "175"}}});
+    QList<accdetailssamples::Sample> cases = accdetailssamples::samples();
+    cases.append({"Apex Ties", {{0, "300"}, {1, "5"}, {2, "175"}}, "_5"});
+    cases.append({"Apex Ties", {{0, "300"}, {1, "30"}, {2, "175"}}, "_30"});
+    for (const accdetailssamples::Sample& sample : cases) {
+        type = QString::fromLatin1(sample.type);
+        accdetailssamples::fill(*panel, sample);
         QApplication::processEvents();
-        const QImage drawing = widget->picture()->pixmap().toImage();
-        ASSERT_FALSE(drawing.isNull()) << angle;
-        QStringList crossed;
-        for (QWidget* w : widget->picture()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string where = type.toStdString() + sample.suffix;
+        QLabel* picture = widget->picture();
+        const QImage drawing = picture->pixmap().toImage();
+        ASSERT_FALSE(drawing.isNull()) << where;
+        // What the frame shows of the picture, in the picture's places.
+        const QWidget* client = picture->parentWidget();
+        const QRect seen = client->rect().translated(-picture->pos()) &
+                           QRect(picture->mapFrom(widget.get(), QPoint(0, 0)), widget->size());
+        QList<QWidget*> shown;
+        for (QWidget* w : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const auto* label = qobject_cast<QLabel*>(w);
-            if (!w->isVisibleTo(widget.get()) || (label && label->text().isEmpty())) continue;
-            // The fields' captions and boxes; the picture's own labels (the
-            // angle, the reference) are left aside.
-            if (label && w->objectName().startsWith(QLatin1String("vblblAccPic"))) continue;
-            const QRect area = (label ? textRect(label) : w->geometry()) & drawing.rect();
-            bool ink = false;
-            for (int y = area.top(); y <= area.bottom() && !ink; ++y)
-                for (int x = area.left(); x <= area.right() && !ink; ++x)
-                    ink = (drawing.pixel(x, y) & 0xffffffu) != 0xffffffu;
-            if (ink) crossed << w->objectName();
+            if (w->isVisibleTo(widget.get()) && (!label || !label->text().isEmpty())) shown << w;
         }
-        EXPECT_EQ(crossed.join(QStringLiteral(", ")).toStdString(), "") << "Angle 'A' " << angle;
+        const auto area = [](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return label ? textRect(label) : w->geometry();
+        };
+        QStringList crossed, cut, overlaps;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QRect r = area(shown[i]);
+            const QString name = QStringLiteral("%1 (%2,%3 %4x%5)")
+                                     .arg(shown[i]->objectName())
+                                     .arg(r.x())
+                                     .arg(r.y())
+                                     .arg(r.width())
+                                     .arg(r.height());
+            if (!seen.contains(r)) cut << name;
+            const QRect inked = r & drawing.rect();
+            bool ink = false;
+            for (int y = inked.top(); y <= inked.bottom() && !ink; ++y)
+                for (int x = inked.left(); x <= inked.right() && !ink; ++x)
+                    ink = (drawing.pixel(x, y) & 0xffffffu) != 0xffffffu;
+            // The cleader angle's boxes stand on their holes' lines, which run on
+            // under them to their dimensions: each value is read on its line.
+            const bool onItsLine =
+                type == QLatin1String("Rodazavare Cleader Angles") && !qobject_cast<const QLabel*>(shown[i]);
+            if (ink && !onItsLine) crossed << name;
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                if (r.intersects(area(shown[j])))
+                    overlaps << name + QStringLiteral(" / ") + shown[j]->objectName();
+        }
+        EXPECT_EQ(crossed.join(QStringLiteral(", ")).toStdString(), "")
+            << where << ": crossed by the drawing";
+        EXPECT_EQ(cut.join(QStringLiteral(", ")).toStdString(), "")
+            << where << ": cut by the frame, which shows " << seen.x() << "," << seen.y() << " "
+            << seen.width() << "x" << seen.height();
+        EXPECT_EQ(overlaps.join(QStringLiteral(", ")).toStdString(), "") << where << ": on each other";
     }
     Catalogues::clear();
 }
