@@ -155,7 +155,7 @@ TEST(AccessoryPictureSet, DrawsADimensionLineWhereEachDimensionIsWritten) {
         {"NS", underBox(166, 100, 32), "length box"},
         {"TRS_TRSP", underBox(359, 14, 56), "hole to hole box"},
         {"DT_DA", rightOf(2, 130, 56), "Dim X box"},
-        {"DT_DA", above(256, 302, 56), "Dim Y box"},
+        {"DT_DA", above(256, 302, 56), "Dim Y line, its box at the line's end"},
     };
     for (const Place& p : places) {
         const QImage image = shippedPicture(p.name);
