@@ -26,17 +26,61 @@ QStringList splitLines(const QString& text) {
     return t.split('\n');
 }
 
+// Whether a word reads as a number, with or without its unit ("1,250",
+// "-3.5", "25%", "12.345m", "1234kN"): its pieces would read as numbers of
+// their own.
+bool isNumber(const QString& word) {
+    static const QRegularExpression number(
+        QStringLiteral("^[-+]?[0-9.,]*[0-9][0-9.,]*(%|[A-Za-z]{1,3}[\\x{00B2}\\x{00B3}]?)?$"));
+    return number.match(word).hasMatch();
+}
+
+// Where a word too wide is best broken, at fit characters or fewer (the most
+// that fit): after a hyphen, stroke or the like, else where letters meet
+// figures, else anywhere but within a run of figures; never so that a single
+// character stands alone after the break. A place that leaves much of the
+// line unused is not taken: a third for a hyphen's, half for the others.
+qsizetype breakPlace(const QString& word, qsizetype fit) {
+    const qsizetype size = word.size();
+    const auto figure = [&](qsizetype i) { return i >= 0 && i < size && word[i].isDigit(); };
+    // Between word[p - 1] and word[p].
+    const auto withinFigures = [&](qsizetype p) {
+        if (figure(p - 1) && figure(p)) return true;
+        const auto point = [&](qsizetype i) { return word[i] == u'.' || word[i] == u','; };
+        return (point(p - 1) && figure(p - 2) && figure(p)) || (point(p) && figure(p - 1) && figure(p + 1));
+    };
+    const auto separator = [&](qsizetype p) {
+        static const QString after = QStringLiteral("-/\\_.,;:)]}&+");
+        return after.contains(word[p - 1]) && !withinFigures(p);
+    };
+    const auto lettersMeetFigures = [&](qsizetype p) {
+        return (word[p - 1].isLetter() && figure(p)) || (figure(p - 1) && word[p].isLetter());
+    };
+    const auto notWithinFigures = [&](qsizetype p) { return !withinFigures(p); };
+    const auto find = [&](qsizetype least, const auto& good) -> qsizetype {
+        for (qsizetype p = fit; p >= qMax<qsizetype>(2, least); --p)
+            if (size - p >= 2 && good(p)) return p;
+        return 0;
+    };
+    if (const qsizetype p = find(fit / 3, separator)) return p;
+    if (const qsizetype p = find((fit + 1) / 2, lettersMeetFigures)) return p;
+    if (const qsizetype p = find((fit + 1) / 2, notWithinFigures)) return p;
+    // A single character alone is worse than a shorter line.
+    if (size - fit == 1 && fit >= 3) return fit - 1;
+    return fit;
+}
+
 // A word wider than width in pieces that fit, each of one character at least.
-// A number stays whole: its pieces would read as numbers of their own.
+// A number stays whole.
 QStringList brokenWord(const PrintFontSpec& font, const QString& word, double width) {
-    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.,]+%?$"));
-    if (number.match(word).hasMatch()) return {word};
+    if (isNumber(word)) return {word};
     QStringList pieces;
     QString rest = word;
     while (PrintFonts::width(font, rest) > width && rest.size() > 1) {
         qsizetype n = 1;
         while (n + 1 < rest.size() && PrintFonts::width(font, rest.left(n + 1)) <= width)
             ++n;
+        n = breakPlace(rest, n);
         pieces << rest.left(n);
         rest = rest.mid(n);
     }
