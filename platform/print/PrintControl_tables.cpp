@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <QLocale>
 #include <QRectF>
 #include <QRegularExpression>
@@ -36,10 +37,11 @@ bool isNumber(const QString& word) {
 }
 
 // Where a word too wide is best broken, at fit characters or fewer (the most
-// that fit): after a hyphen, stroke or the like, else where letters meet
-// figures, else anywhere but within a run of figures; never so that a single
-// character stands alone after the break. A place that leaves much of the
-// line unused is not taken: a third for a hyphen's, half for the others.
+// that fit): the last place after a hyphen, stroke or the like, or where
+// letters meet figures, else anywhere but within a run of figures; never so
+// that a single character stands alone after the break. A place that leaves
+// much of the line unused is not taken: a third for a hyphen's, half for the
+// others.
 qsizetype breakPlace(const QString& word, qsizetype fit) {
     const qsizetype size = word.size();
     const auto figure = [&](qsizetype i) { return i >= 0 && i < size && word[i].isDigit(); };
@@ -49,22 +51,19 @@ qsizetype breakPlace(const QString& word, qsizetype fit) {
         const auto point = [&](qsizetype i) { return word[i] == u'.' || word[i] == u','; };
         return (point(p - 1) && figure(p - 2) && figure(p)) || (point(p) && figure(p - 1) && figure(p + 1));
     };
-    const auto separator = [&](qsizetype p) {
+    const qsizetype half = qMax<qsizetype>(2, (fit + 1) / 2);
+    const auto sensible = [&](qsizetype p) {
         static const QString after = QStringLiteral("-/\\_.,;:)]}&+");
-        return after.contains(word[p - 1]) && !withinFigures(p);
+        if (p >= fit / 3 && after.contains(word[p - 1]) && !withinFigures(p)) return true;
+        return p >= half && ((word[p - 1].isLetter() && figure(p)) || (figure(p - 1) && word[p].isLetter()));
     };
-    const auto lettersMeetFigures = [&](qsizetype p) {
-        return (word[p - 1].isLetter() && figure(p)) || (figure(p - 1) && word[p].isLetter());
-    };
-    const auto notWithinFigures = [&](qsizetype p) { return !withinFigures(p); };
     const auto find = [&](qsizetype least, const auto& good) -> qsizetype {
         for (qsizetype p = fit; p >= qMax<qsizetype>(2, least); --p)
             if (size - p >= 2 && good(p)) return p;
         return 0;
     };
-    if (const qsizetype p = find(fit / 3, separator)) return p;
-    if (const qsizetype p = find((fit + 1) / 2, lettersMeetFigures)) return p;
-    if (const qsizetype p = find((fit + 1) / 2, notWithinFigures)) return p;
+    if (const qsizetype p = find(2, sensible)) return p;
+    if (const qsizetype p = find(half, [&](qsizetype p) { return !withinFigures(p); })) return p;
     // A single character alone is worse than a shorter line.
     if (size - fit == 1 && fit >= 3) return fit - 1;
     return fit;
@@ -98,13 +97,18 @@ QStringList wrapText(const PrintFontSpec& font, const QString& text, double widt
             out << line;
             continue;
         }
-        QStringList words;
-        for (const QString& word : line.split(' '))
-            words << (breakWords ? brokenWord(font, word, width) : QStringList{word});
+        // The words, or their pieces: a piece after a word's first starts a line
+        // of its own, never joined to the one before by a blank.
+        QList<std::pair<QString, bool>> words;
+        for (const QString& word : line.split(' ')) {
+            const QStringList pieces = breakWords ? brokenWord(font, word, width) : QStringList{word};
+            for (qsizetype i = 0; i < pieces.size(); ++i)
+                words.append({pieces[i], i > 0});
+        }
         QString current;
-        for (const QString& word : std::as_const(words)) {
+        for (const auto& [word, goesOn] : std::as_const(words)) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
-            if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
+            if (!current.isEmpty() && (goesOn || PrintFonts::width(font, candidate) > width)) {
                 if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
                 out << current;
                 current = word;

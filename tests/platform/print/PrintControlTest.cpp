@@ -581,16 +581,20 @@ TEST(PrintControl, AWordBrokenWithinItsCellIsBrokenWhereItReadsAndANumberWithIts
     // Beside the star cell of 1 cm, a word with no blank in a cell of 1.75 cm.
     // Broken where it reached the width, the last of 13 letters stood alone on
     // a line, figures were parted from each other, a hyphen was ignored, and a
-    // value with its unit was broken as if it were a word.
+    // value with its unit was broken as if it were a word. Two pieces of a word
+    // short enough for one line were set on it with a blank between them.
     struct Case {
         QString word;
-        bool hyphen; // a piece ends with the hyphen
+        bool hyphen;          // a piece ends with the hyphen
+        QStringList expected; // the pieces, where the place matters
     };
     const Case cases[] = {
-        {QStringLiteral("WWWWWWWWWWWWW"), false},
-        {QStringLiteral("ABCD1234EFGH5678"), false},
-        {QStringLiteral("AB-CDEFGHIJKLMNOP"), true},
-        {QStringLiteral("MK-WWWWWWWWW"), true},
+        {QStringLiteral("WWWWWWWWWWWWW"), false, {}},
+        {QStringLiteral("ABCD1234EFGH5678"), false, {"ABCD", "1234", "EFGH", "5678"}},
+        {QStringLiteral("AB-CDEFGHIJKLMNOP"), true, {}},
+        {QStringLiteral("MK-WWWWWWWWW"), true, {}},
+        {QStringLiteral("GRIDC4-LEVEL02-NORTH"), true, {}},
+        {QStringLiteral("A-EFGH1234567-ABCDEFGHIJ"), true, {}},
     };
     const auto figure = [](QChar ch) { return ch.isDigit(); };
     for (const Case& k : cases) {
@@ -619,6 +623,9 @@ TEST(PrintControl, AWordBrokenWithinItsCellIsBrokenWhereItReadsAndANumberWithIts
             }
         }
         EXPECT_EQ(hyphenEnds, k.hyphen) << pieces.join(u'|').toStdString();
+        if (!k.expected.isEmpty()) {
+            EXPECT_EQ(pieces, k.expected);
+        }
     }
 
     for (const QString& value : {QStringLiteral("123456789.012m"), QStringLiteral("-98765432.25mm"),
