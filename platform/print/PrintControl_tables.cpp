@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <QLocale>
 #include <QRectF>
 #include <QRegularExpression>
@@ -26,17 +27,59 @@ QStringList splitLines(const QString& text) {
     return t.split('\n');
 }
 
+// Whether a word reads as a number, with or without its unit ("1,250",
+// "-3.5", "25%", "12.345m", "1234kN"): its pieces would read as numbers of
+// their own.
+bool isNumber(const QString& word) {
+    static const QRegularExpression number(
+        QStringLiteral("^[-+]?[0-9.,]*[0-9][0-9.,]*(%|[A-Za-z]{1,3}[\\x{00B2}\\x{00B3}]?)?$"));
+    return number.match(word).hasMatch();
+}
+
+// Where a word too wide is best broken, at fit characters or fewer (the most
+// that fit): the last place after a hyphen, stroke or the like, or where
+// letters meet figures, else anywhere but within a run of figures; never so
+// that a single character stands alone after the break. A place that leaves
+// much of the line unused is not taken: a third for a hyphen's, half for the
+// others.
+qsizetype breakPlace(const QString& word, qsizetype fit) {
+    const qsizetype size = word.size();
+    const auto figure = [&](qsizetype i) { return i >= 0 && i < size && word[i].isDigit(); };
+    // Between word[p - 1] and word[p].
+    const auto withinFigures = [&](qsizetype p) {
+        if (figure(p - 1) && figure(p)) return true;
+        const auto point = [&](qsizetype i) { return word[i] == u'.' || word[i] == u','; };
+        return (point(p - 1) && figure(p - 2) && figure(p)) || (point(p) && figure(p - 1) && figure(p + 1));
+    };
+    const qsizetype half = qMax<qsizetype>(2, (fit + 1) / 2);
+    const auto sensible = [&](qsizetype p) {
+        static const QString after = QStringLiteral("-/\\_.,;:)]}&+");
+        if (p >= fit / 3 && after.contains(word[p - 1]) && !withinFigures(p)) return true;
+        return p >= half && ((word[p - 1].isLetter() && figure(p)) || (figure(p - 1) && word[p].isLetter()));
+    };
+    const auto find = [&](qsizetype least, const auto& good) -> qsizetype {
+        for (qsizetype p = fit; p >= qMax<qsizetype>(2, least); --p)
+            if (size - p >= 2 && good(p)) return p;
+        return 0;
+    };
+    if (const qsizetype p = find(2, sensible)) return p;
+    if (const qsizetype p = find(half, [&](qsizetype p) { return !withinFigures(p); })) return p;
+    // A single character alone is worse than a shorter line.
+    if (size - fit == 1 && fit >= 3) return fit - 1;
+    return fit;
+}
+
 // A word wider than width in pieces that fit, each of one character at least.
-// A number stays whole: its pieces would read as numbers of their own.
+// A number stays whole.
 QStringList brokenWord(const PrintFontSpec& font, const QString& word, double width) {
-    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.,]+%?$"));
-    if (number.match(word).hasMatch()) return {word};
+    if (isNumber(word)) return {word};
     QStringList pieces;
     QString rest = word;
     while (PrintFonts::width(font, rest) > width && rest.size() > 1) {
         qsizetype n = 1;
         while (n + 1 < rest.size() && PrintFonts::width(font, rest.left(n + 1)) <= width)
             ++n;
+        n = breakPlace(rest, n);
         pieces << rest.left(n);
         rest = rest.mid(n);
     }
@@ -54,13 +97,18 @@ QStringList wrapText(const PrintFontSpec& font, const QString& text, double widt
             out << line;
             continue;
         }
-        QStringList words;
-        for (const QString& word : line.split(' '))
-            words << (breakWords ? brokenWord(font, word, width) : QStringList{word});
+        // The words, or their pieces: a piece after a word's first starts a line
+        // of its own, never joined to the one before by a blank.
+        QList<std::pair<QString, bool>> words;
+        for (const QString& word : line.split(' ')) {
+            const QStringList pieces = breakWords ? brokenWord(font, word, width) : QStringList{word};
+            for (qsizetype i = 0; i < pieces.size(); ++i)
+                words.append({pieces[i], i > 0});
+        }
         QString current;
-        for (const QString& word : std::as_const(words)) {
+        for (const auto& [word, goesOn] : std::as_const(words)) {
             const QString candidate = current.isEmpty() ? word : current + ' ' + word;
-            if (!current.isEmpty() && PrintFonts::width(font, candidate) > width) {
+            if (!current.isEmpty() && (goesOn || PrintFonts::width(font, candidate) > width)) {
                 if (overflow && PrintFonts::width(font, current) > width) *overflow = true;
                 out << current;
                 current = word;

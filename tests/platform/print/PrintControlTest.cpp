@@ -577,6 +577,72 @@ TEST(PrintControl, AWordTooWideForItsCellIsBrokenWithinItWhereShrinkingWouldNotD
     EXPECT_EQ(phase, QString(20, u'P'));
 }
 
+TEST(PrintControl, AWordBrokenWithinItsCellIsBrokenWhereItReadsAndANumberWithItsUnitStaysWhole) {
+    // Beside the star cell of 1 cm, a word with no blank in a cell of 1.75 cm.
+    // Broken where it reached the width, the last of 13 letters stood alone on
+    // a line, figures were parted from each other, a hyphen was ignored, and a
+    // value with its unit was broken as if it were a word. Two pieces of a word
+    // short enough for one line were set on it with a blank between them.
+    struct Case {
+        QString word;
+        bool hyphen;          // a piece ends with the hyphen
+        QStringList expected; // the pieces, where the place matters
+    };
+    const Case cases[] = {
+        {QStringLiteral("WWWWWWWWWWWWW"), false, {}},
+        {QStringLiteral("ABCD1234EFGH5678"), false, {"ABCD", "1234", "EFGH", "5678"}},
+        {QStringLiteral("AB-CDEFGHIJKLMNOP"), true, {}},
+        {QStringLiteral("MK-WWWWWWWWW"), true, {}},
+        {QStringLiteral("GRIDC4-LEVEL02-NORTH"), true, {}},
+        {QStringLiteral("A-EFGH1234567-ABCDEFGHIJ"), true, {}},
+    };
+    const auto figure = [](QChar ch) { return ch.isDigit(); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.word.toStdString());
+        PrintControl c;
+        startA4(c);
+        c.StartTable();
+        c.AddTable("<+1.75cm|^+1.0cm|^+2.3cm", "", k.word + QStringLiteral("|***|10:15:00;"));
+        c.EndTable();
+        const double right = c.MarginLeft() + 1.75 * cm;
+        QStringList pieces;
+        for (const PrintOp& op : texts(c, 1)) {
+            if (op.x1 > right) continue;
+            pieces << op.text;
+            EXPECT_LE(op.x1 + op.x2, right) << op.text.toStdString();
+        }
+        EXPECT_EQ(pieces.join(QString()), k.word);
+        EXPECT_GT(pieces.size(), 1);
+        bool hyphenEnds = false;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            EXPECT_GE(pieces[i].size(), 2) << pieces[i].toStdString();
+            hyphenEnds = hyphenEnds || pieces[i].endsWith(u'-');
+            if (i + 1 < pieces.size()) {
+                EXPECT_FALSE(figure(pieces[i].back()) && figure(pieces[i + 1].front()))
+                    << pieces[i].toStdString() << " | " << pieces[i + 1].toStdString();
+            }
+        }
+        EXPECT_EQ(hyphenEnds, k.hyphen) << pieces.join(u'|').toStdString();
+        if (!k.expected.isEmpty()) {
+            EXPECT_EQ(pieces, k.expected);
+        }
+    }
+
+    for (const QString& value : {QStringLiteral("123456789.012m"), QStringLiteral("-98765432.25mm"),
+                                QStringLiteral("12345678901kN")}) {
+        SCOPED_TRACE(value.toStdString());
+        PrintControl c;
+        startA4(c);
+        c.StartTable();
+        c.AddTable("<+1.75cm|^+1.0cm|^+2.3cm", "", value + QStringLiteral("|***|10:15:00;"));
+        c.EndTable();
+        const PrintOp* whole = findText(c, 1, value);
+        ASSERT_TRUE(whole);
+        EXPECT_LT(c.fonts()[whole->font].size, 10);
+        EXPECT_GE(c.fonts()[whole->font].size, 6);
+    }
+}
+
 TEST(PrintControl, HeaderOnEveryPageAndOverlaysDrawOverFinishedPages) {
     PrintControl c;
     startA4(c);
