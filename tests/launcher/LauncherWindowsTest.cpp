@@ -253,7 +253,9 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         SCOPED_TRACE(c.what);
         QFile::remove(started);
         testsupport::writeAll(lock, c.content);
-        if (!c.readable) ASSERT_TRUE(QFile::setPermissions(lock, {}));
+        if (!c.readable) {
+            ASSERT_TRUE(QFile::setPermissions(lock, {}));
+        }
         // Were it waited for, the wait would end here.
         QTimer rescue;
         rescue.setSingleShot(true);
