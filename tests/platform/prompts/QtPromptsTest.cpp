@@ -587,6 +587,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QString(), QStringLiteral("Job."), QStringLiteral("Job.HQN"), nullptr},
         // Dots typed after the extension are no part of the name (not "Job.hqn.HQN").
         {QString(), QStringLiteral("Job.hqn."), QStringLiteral("Job.hqn"), nullptr},
+        // So are blanks: the file there is the one named, asked before it is replaced.
+        {QString(), QStringLiteral("Shop 4.hqn "), QStringLiteral("Shop 4.hqn"), "already exists"},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
     };

@@ -99,6 +99,13 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
         {"Kept.hqn.", projects, true, "Kept.hqn"},
         {"kept.HQN.", projects, true, "Kept.hqn"},
         {"Missing.hqn.", projects, true, "Missing.hqn"},
+        // So are blanks typed at its end, with dots or alone.
+        {"Job.hqn ", projects, false, "Job.hqn"},
+        {"Job.hqn ", every, false, "Job.hqn"},
+        {"Job 12 ", projects, false, "Job 12.HQN"},
+        {"Job. . ", projects, false, "Job.HQN"},
+        {"Kept ", projects, true, "Kept.hqn"},
+        {"Kept.hqn . ", projects, true, "Kept.hqn"},
         // The file already there keeps its name: Save As over it asks to replace it.
         {"Shop", projects, false, "Shop.hqn"},
         // A folder of that name is the dialog's to open.
