@@ -709,7 +709,7 @@ TEST(QtPrompts, APatternTypedAsTheNameListsTheFilesItMatches) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(save ? "save " : "open ") + c.typed);
             FileDialogRequest request = projectRequest(save, folder);
-            request.filterIndex = 2; // every file
+            request.filterIndex = 1; // the project files
             Typed seen;
             QStringList listed;
             QTimer::singleShot(0, [&] {
