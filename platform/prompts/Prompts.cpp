@@ -112,6 +112,8 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     // "Job.hqn " not "Job.hqn .HQN".
     QString stem = path;
     if (trailingDots(typedName) < typedName.size()) stem.chop(trailingDots(typedName));
+    // A folder's name so typed is the folder, which the dialog opens.
+    if (stem != path && QFileInfo(stem).isDir()) return stem;
     const QString name = stem.mid(stem.lastIndexOf(u'/') + 1);
     const qsizetype from = qtFilter.lastIndexOf(u'(');
     const qsizetype to = qtFilter.lastIndexOf(u')');

@@ -755,6 +755,28 @@ TEST(QtPrompts, APatternTypedAsTheNameListsTheFilesItMatches) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(u'|').toStdString(), "Job 12.hqn|plan.txt|Shop.HQN");
 }
 
+// A folder's name typed with a dot or blank at its end opens the folder, as
+// its bare name does: the open dialog said it was not found, and the save
+// dialog saved a project named for the folder beside it.
+TEST(QtPrompts, AFolderNameTypedWithADotAtItsEndOpensTheFolder) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-folder-dot"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Shop"));
+    QtPrompts prompts;
+    for (const bool save : {false, true})
+        for (const QString& typed : {QStringLiteral("Shop."), QStringLiteral("Shop ")}) {
+            SCOPED_TRACE((save ? "save " : "open ") + typed.toStdString());
+            FileDialogRequest request = projectRequest(save, folder);
+            Typed seen;
+            const auto chosen = typeIntoFileDialog(
+                typed, seen, [&] { return save ? prompts.saveFile(request) : prompts.openFile(request); });
+            EXPECT_FALSE(chosen.has_value()) << chosen.value_or(QString()).toStdString();
+            EXPECT_EQ(seen.told.toStdString(), "");
+            EXPECT_EQ(seen.shownFolder.toStdString(), (folder + QStringLiteral("/Shop")).toStdString());
+        }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|').toStdString(), "Shop");
+}
+
 // A name typed with a folder ("sub/Job") gets its extension in that folder; one
 // in a folder that is not there is refused, the dialog staying where it was.
 TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
