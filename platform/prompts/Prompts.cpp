@@ -93,9 +93,10 @@ QStringList qtFilters(const QString& filter) {
 }
 
 namespace {
+// Blanks with them: the old file systems dropped both from a name's end.
 qsizetype trailingDots(const QString& name) {
     qsizetype n = 0;
-    while (n < name.size() && name[name.size() - 1 - n] == u'.')
+    while (n < name.size() && (name[name.size() - 1 - n] == u'.' || name[name.size() - 1 - n] == u' '))
         ++n;
     return n;
 }
@@ -106,10 +107,13 @@ QString withDefaultExtension(const QString& path, const QString& defaultExt, con
     const QString typedName = path.mid(path.lastIndexOf(u'/') + 1);
     if (defaultExt.isEmpty() || typedName.isEmpty() || QFileInfo(path).isDir()) return path;
     if (open && QFileInfo(path).isFile()) return path;
-    // Dots typed at the end of a name are no part of it, as the old file
-    // systems had it: "Job.hqn." is "Job.hqn", not "Job.hqn.HQN".
+    // Dots and blanks typed at the end of a name are no part of it, as the old
+    // file systems had it: "Job.hqn." is "Job.hqn", not "Job.hqn.HQN", and
+    // "Job.hqn " not "Job.hqn .HQN".
     QString stem = path;
     if (trailingDots(typedName) < typedName.size()) stem.chop(trailingDots(typedName));
+    // A folder's name so typed is the folder, which the dialog opens.
+    if (stem != path && QFileInfo(stem).isDir()) return stem;
     const QString name = stem.mid(stem.lastIndexOf(u'/') + 1);
     const qsizetype from = qtFilter.lastIndexOf(u'(');
     const qsizetype to = qtFilter.lastIndexOf(u')');

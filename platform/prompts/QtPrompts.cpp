@@ -174,7 +174,42 @@ public:
         return QFile::encodeName(info.fileName()).size() > (most > 0 ? most : 255);
     }
 
+    // A pattern typed as the name ("*.hqn", "Job?.hqf") lists the files it
+    // matches, the dialog staying open, as the system's dialog did: Qt's took
+    // it for a file's name, the open dialog saying the bare pattern was not
+    // found and the save dialog saving a file named "*.hqn".
+    bool listsPattern() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* model = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
+        if (!edit || !model) return false;
+        const QString typed = edit->text();
+        QString pattern = typed.mid(typed.lastIndexOf(u'/') + 1);
+        if (!pattern.contains(u'*') && !pattern.contains(u'?')) return false;
+        if (QFileInfo::exists(QDir(directory()).absoluteFilePath(typed))) return false;
+        // Dots typed at its end are no part of it, as of a name.
+        while (pattern.endsWith(u'.') && pattern.size() > 1)
+            pattern.chop(1);
+        const qsizetype slash = typed.lastIndexOf(u'/');
+        if (slash >= 0) {
+            // Typed with its folder: the list is that folder's.
+            const QString folder = QDir(directory()).absoluteFilePath(typed.left(slash + 1));
+            if (!QFileInfo(folder).isDir()) {
+                QtPrompts().msgBox(QDir::toNativeSeparators(QDir::cleanPath(folder)) +
+                                       QStringLiteral("\nThe folder does not exist.\nCheck the path and try "
+                                                      "again."),
+                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return true;
+            }
+            setDirectory(folder);
+        }
+        model->setNameFilters({pattern});
+        edit->setText(pattern);
+        return true;
+    }
+
     void accept() override {
+        if (listsPattern()) return;
         if (!defaultExt.isEmpty()) {
             const QStringList chosen = selectedFiles();
             if (chosen.size() == 1) {
@@ -214,12 +249,10 @@ public:
         // A name in a folder that is not there (mistyped, or gone since the dialog
         // opened): the folder is what is missing, not the file. A name not there
         // in a folder that is gets the same kind of box, naming the file with its
-        // folder, where Qt's own gave the bare name and its own words. A pattern
-        // typed ("*.hqn") is the dialog's, which lists what it matches.
+        // folder, where Qt's own gave the bare name and its own words.
         if (acceptMode() == AcceptOpen && files.size() == 1) {
             const QFileInfo chosen(files.first());
-            const bool pattern = chosen.fileName().contains(u'*') || chosen.fileName().contains(u'?');
-            if (!chosen.exists() && !pattern) {
+            if (!chosen.exists()) {
                 const bool folderThere = chosen.dir().exists();
                 QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
                                        (folderThere ? QStringLiteral("\nFile not found.\nCheck the file name and "

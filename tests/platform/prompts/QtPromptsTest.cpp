@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -586,6 +587,8 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QString(), QStringLiteral("Job."), QStringLiteral("Job.HQN"), nullptr},
         // Dots typed after the extension are no part of the name (not "Job.hqn.HQN").
         {QString(), QStringLiteral("Job.hqn."), QStringLiteral("Job.hqn"), nullptr},
+        // So are blanks: the file there is the one named, asked before it is replaced.
+        {QString(), QStringLiteral("Shop 4.hqn "), QStringLiteral("Shop 4.hqn"), "already exists"},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
     };
@@ -679,6 +682,101 @@ TEST(QtPrompts, TheOpenDialogSaysAMistypedFileIsNotFound) {
     }
 }
 
+// A pattern typed as the name lists the files it matches, in the folder typed
+// with it, the dialog staying open without a word: the open dialog said the
+// bare pattern was not found, and the save dialog saved a file named "*.txt".
+TEST(QtPrompts, APatternTypedAsTheNameListsTheFilesItMatches) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-typed-pattern"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Notes"));
+    for (const char* name : {"Job 12.hqn", "Shop.HQN", "Notes/site.TXT", "Notes/Job 12.hqn", "plan.txt"}) {
+        QFile file(folder + "/" + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* typed;
+        const char* listed; // the names the list shows, in order
+        const char* in;     // the folder listed, below the test's
+    };
+    const Case cases[] = {
+        {"*.txt", "plan.txt", ""},
+        {"*.TXT.", "plan.txt", ""},
+        {"Notes/*.txt", "site.TXT", "/Notes"},
+        {"?ob*", "Job 12.hqn", ""},
+    };
+    QtPrompts prompts;
+    for (const bool save : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(save ? "save " : "open ") + c.typed);
+            FileDialogRequest request = projectRequest(save, folder);
+            request.filterIndex = 1; // the project files
+            Typed seen;
+            QStringList listed;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                ASSERT_TRUE(edit && tree);
+                dialog->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                edit->setFocus();
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+                QTimer::singleShot(0, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        seen.told = box->text();
+                        box->accept();
+                    }
+                });
+                QTest::keyClick(edit, Qt::Key_Return);
+                if (!dialog->isVisible()) return;
+                QTest::qWait(300);
+                seen.shownFolder = dialog->directory().absolutePath();
+                seen.shownName = edit->text();
+                const QModelIndex root = tree->rootIndex();
+                for (int row = 0; row < tree->model()->rowCount(root); ++row) {
+                    const QModelIndex at = tree->model()->index(row, 0, root);
+                    if (!tree->isRowHidden(row, root) &&
+                        !static_cast<QFileSystemModel*>(tree->model())->isDir(at))
+                        listed << at.data().toString();
+                }
+                listed.sort();
+                dialog->reject();
+            });
+            const auto chosen = save ? prompts.saveFile(request) : prompts.openFile(request);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(chosen.has_value()) << chosen.value_or(QString()).toStdString();
+            EXPECT_EQ(seen.told.toStdString(), "");
+            EXPECT_EQ(seen.shownFolder.toStdString(), (folder + QString::fromUtf8(c.in)).toStdString());
+            EXPECT_EQ(listed.join(u'|').toStdString(), c.listed);
+        }
+    // Nothing was saved under a pattern's name.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(u'|').toStdString(), "Job 12.hqn|plan.txt|Shop.HQN");
+}
+
+// A folder's name typed with a dot or blank at its end opens the folder, as
+// its bare name does: the open dialog said it was not found, and the save
+// dialog saved a project named for the folder beside it.
+TEST(QtPrompts, AFolderNameTypedWithADotAtItsEndOpensTheFolder) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-folder-dot"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Shop"));
+    QtPrompts prompts;
+    for (const bool save : {false, true})
+        for (const QString& typed : {QStringLiteral("Shop."), QStringLiteral("Shop ")}) {
+            SCOPED_TRACE((save ? "save " : "open ") + typed.toStdString());
+            FileDialogRequest request = projectRequest(save, folder);
+            Typed seen;
+            const auto chosen = typeIntoFileDialog(
+                typed, seen, [&] { return save ? prompts.saveFile(request) : prompts.openFile(request); });
+            EXPECT_FALSE(chosen.has_value()) << chosen.value_or(QString()).toStdString();
+            EXPECT_EQ(seen.told.toStdString(), "");
+            EXPECT_EQ(seen.shownFolder.toStdString(), (folder + QStringLiteral("/Shop")).toStdString());
+        }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|').toStdString(), "Shop");
+}
+
 // A name typed with a folder ("sub/Job") gets its extension in that folder; one
 // in a folder that is not there is refused, the dialog staying where it was.
 TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
@@ -719,3 +817,4 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
     }
     EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
 }
+

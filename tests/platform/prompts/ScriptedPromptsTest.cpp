@@ -59,7 +59,7 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
     const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-default-ext"));
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    for (const char* name : {"Kept.hqn", "Shop.hqn", "Yard", "Folder.HQN"}) {
+    for (const char* name : {"Kept.hqn", "Shop.hqn", "Yard", "Folder.HQN", "Folder"}) {
         if (QByteArray(name).startsWith("Folder")) {
             QDir().mkpath(folder + "/" + name);
             continue;
@@ -99,6 +99,17 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
         {"Kept.hqn.", projects, true, "Kept.hqn"},
         {"kept.HQN.", projects, true, "Kept.hqn"},
         {"Missing.hqn.", projects, true, "Missing.hqn"},
+        // So are blanks typed at its end, with dots or alone.
+        {"Job.hqn ", projects, false, "Job.hqn"},
+        {"Job.hqn ", every, false, "Job.hqn"},
+        {"Job 12 ", projects, false, "Job 12.HQN"},
+        {"Job. . ", projects, false, "Job.HQN"},
+        {"Kept ", projects, true, "Kept.hqn"},
+        {"Kept.hqn . ", projects, true, "Kept.hqn"},
+        // A folder's name with them is the folder, the dialog's to open.
+        {"Folder.", projects, false, "Folder"},
+        {"Folder. ", every, false, "Folder"},
+        {"Folder.", projects, true, "Folder"},
         // The file already there keeps its name: Save As over it asks to replace it.
         {"Shop", projects, false, "Shop.hqn"},
         // A folder of that name is the dialog's to open.
