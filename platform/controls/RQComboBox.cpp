@@ -381,17 +381,8 @@ void RQComboBox::keyPressEvent(QKeyEvent* event) {
     // A letter is typed in the mask's case before KeyPress sees it, as in a
     // text box: "b" typed alone matched a mark "b" of the list, which keeps
     // its letters, and stayed small.
-    if (rqfield::typesCharacter(event) && event->text()[0].isLetter() &&
-        !m_disabledKeys.contains(event->text()[0])) {
-        const QString cased = m_mask.applyCase(event->text());
-        if (cased != event->text()) {
-            QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
-                            ushort(event->count()));
-            keyPressEvent(&typed);
-            event->setAccepted(typed.isAccepted());
-            return;
-        }
-    }
+    if (rqfield::retypedInMaskCase(event, m_mask, m_disabledKeys, [this](QKeyEvent* e) { keyPressEvent(e); }))
+        return;
     if (keyDownSwallows(event)) return;
     if (event->matches(QKeySequence::Paste) && lineEdit()) {
         event->accept();

@@ -1,5 +1,6 @@
 #include "platform/controls/RQField.h"
 
+#include "platform/controls/RQInputMask.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/vb/Win1252.h"
 
@@ -35,6 +36,19 @@ bool typesCharacter(const QKeyEvent* event) {
     const QString typed = event->text();
     const bool isChar = typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
     return isChar && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool retypedInMaskCase(QKeyEvent* event, const RQInputMask& mask, const QString& disabledKeys,
+                       const std::function<void(QKeyEvent*)>& press) {
+    if (!typesCharacter(event) || !event->text()[0].isLetter() || disabledKeys.contains(event->text()[0]))
+        return false;
+    const QString cased = mask.applyCase(event->text());
+    if (cased == event->text()) return false;
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
+                    ushort(event->count()));
+    press(&typed);
+    event->setAccepted(typed.isAccepted());
+    return true;
 }
 
 bool unclaimedAltKey(const QKeyEvent* event) {

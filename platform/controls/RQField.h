@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class QMenu;
+class RQInputMask;
 
 namespace rqfield {
 // Tab and Shift+Tab never reach keyPressEvent, yet a grid floating a field still
@@ -22,6 +23,12 @@ bool keyDownCode(const QKeyEvent* event, int& code, int& shift);
 // True when the key types a character KeyPress sees: a printable one,
 // Backspace or Return, without Ctrl or Alt.
 bool typesCharacter(const QKeyEvent* event);
+// A letter typed where the mask sets its case (one the field refuses, in
+// disabledKeys, left as typed) is pressed again in that case through press,
+// before KeyPress or a list sees it; true when it was, event then accepted as
+// the retyped one was.
+bool retypedInMaskCase(QKeyEvent* event, const RQInputMask& mask, const QString& disabledKeys,
+                       const std::function<void(QKeyEvent*)>& press);
 // True for Alt and a printable key that no caption's access key took: the
 // field types nothing for it (the line edit would insert the bare letter).
 bool unclaimedAltKey(const QKeyEvent* event);
@@ -61,8 +68,8 @@ bool dropsText(const QMimeData* data);
 // Puts dropped text in at the point it is let go, whole or not at all as
 // insertWhole does, and says a refusal as it does; refused, the caret and the
 // selection stay as they were.
-bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength, QWidget* field = nullptr,
-               const QString& refused = QString());
+bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLength,
+               QWidget* field = nullptr, const QString& refused = QString());
 // The characters text the files cannot hold, refused as the user typed,
 // pasted or dropped them into field, said beside it, so the refusal is not
 // taken for a dead key. Said only while the field has the focus: a text the

@@ -215,17 +215,8 @@ void RQTextBox::keyPressEvent(QKeyEvent* event) {
     // A letter is typed in the mask's case before KeyPress sees it: Caps Lock
     // with Shift gives a small letter that a capitals-only rule would drop.
     // A refused letter ("é" in a mark) stays refused rather than become a capital the list lacks.
-    if (rqfield::typesCharacter(event) && event->text()[0].isLetter() &&
-        !m_disabledKeys.contains(event->text()[0])) {
-        const QString cased = m_mask.applyCase(event->text());
-        if (cased != event->text()) {
-            QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
-                            ushort(event->count()));
-            keyPressEvent(&typed);
-            event->setAccepted(typed.isAccepted());
-            return;
-        }
-    }
+    if (rqfield::retypedInMaskCase(event, m_mask, m_disabledKeys, [this](QKeyEvent* e) { keyPressEvent(e); }))
+        return;
     if (keyDownSwallows(event)) return;
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
