@@ -94,6 +94,12 @@ void SVEntryGrids::sel_CellGotFocus(int lngRow, int lngCol) {
     selPhaseQtyEntry(lngRow, lngCol);
     const GridCells::Editor e = m_core.SelSections_Editor(m_sel->IndexFromGridRow(lngRow), qint16(lngCol));
     applyEditor(e, m_sel->Current_CellText(), m_c.txtSel, m_c.cboSel);
+    m_landedText = selEditorText();
+}
+
+QString SVEntryGrids::selEditorText() const {
+    const QWidget* editor = m_sel->Control_Current();
+    return editor == m_c.txtSel ? m_c.txtSel->Text() : editor == m_c.cboSel ? m_c.cboSel->Text() : QString();
 }
 
 void SVEntryGrids::holes_CellGotFocus(int lngRow, int lngCol) {
@@ -165,15 +171,36 @@ void SVEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
 }
 
 void SVEntryGrids::refillAfterRowLeft() {
+    QWidget* editor = m_sel->Control_Current();
+    QLineEdit* line = editor == m_c.txtSel ? m_c.txtSel : editor == m_c.cboSel ? m_c.cboSel->lineEdit() : nullptr;
+    const auto inCell = [&] {
+        const int row = m_sel->CurrentRow();
+        return row >= m_c.selGrid->FixedRows() && row < m_c.selGrid->Rows() && m_sel->CurrentCol() >= 0;
+    };
+    // Keys typed ahead may have reached the cell landed on before this ran.
+    // The refill commits that editor and loads it again, which would put the
+    // cursor at the end of what was typed: the next key would land there.
+    const bool typedInto = line && inCell() && (selEditorText() != m_landedText || line->isModified());
+    const QString typed = line ? line->text() : QString();
+    const int cursor = line ? line->cursorPosition() : 0;
+    const int selStart = line ? line->selectionStart() : -1;
+    const int selLength = line ? line->selectionLength() : 0;
     sGrid_SelSections_Refresh();
+    if (!inCell()) return;
+    if (typedInto) {
+        if (m_sel->Control_Current() != editor || line->text() != typed) return;
+        if (selLength > 0)
+            line->setSelection(cursor == selStart ? selStart + selLength : selStart,
+                               cursor == selStart ? -selLength : selLength);
+        else
+            line->setCursorPosition(cursor);
+        line->setModified(true);
+        return;
+    }
     // The cell landed on took its editor's text before the refill: left
     // showing the old quantity, leaving the cell would write that back as an
     // edit and undo the quantity just typed on the other row.
-    const int row = m_sel->CurrentRow();
-    if (row < m_c.selGrid->FixedRows() || row >= m_c.selGrid->Rows() || m_sel->CurrentCol() < 0) return;
     const QString text = m_sel->Current_CellText();
-    QWidget* editor = m_sel->Control_Current();
-    QLineEdit* line = editor == m_c.txtSel ? m_c.txtSel : editor == m_c.cboSel ? m_c.cboSel->lineEdit() : nullptr;
     // Typing replaces the text as it would have on entering the cell.
     const bool allSelected = line && line->hasSelectedText() && line->selectedText() == line->text();
     if (editor == m_c.txtSel)

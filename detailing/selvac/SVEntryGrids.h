@@ -43,6 +43,8 @@ private:
     void sel_Delete(int row, bool& cancel) override;
     // Every row refilled after a row that changed its assembly's quantity was left.
     void refillAfterRowLeft();
+    // The text of the Selected grid's editor in hand.
+    QString selEditorText() const;
     void holes_CellGotFocus(int row, int col) override;
     void holes_CellLostFocus(int row, int col) override;
     void holes_RowGotFocus(int row) override;
@@ -52,4 +54,6 @@ private:
     void setDeleteHole(bool value);
 
     bool m_deleteHole = false;
+    // What the Selected grid's editor was given on entering its cell.
+    QString m_landedText;
 };

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -1009,4 +1010,47 @@ TEST_F(frmSVEntryTest, TheAssemblyQtyCellLandedOnShowsTheQuantityJustTyped) {
     failOnMessages();
     EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 5);
     for (int r = 2; r <= 3; ++r) EXPECT_EQ(grid.TextMatrix(r, SVEntry::gfAssemblyQty), "5") << r;
+}
+
+// Keys typed ahead: Up, digits and a cursor move already wait in the queue
+// when the row is left, so they reach the landed cell before the other rows
+// are refilled. The refill leaves that editor as the keys made it: the next
+// digit goes where the cursor was put, not at the end.
+TEST_F(frmSVEntryTest, KeysTypedAheadIntoTheLandedAssemblyQtyCellStandAsTyped) {
+    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
+    bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
+    bool updated = false;
+    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    const MSGrid& grid = *w.grdArray[0];
+    go(rq, 3, SVEntry::gfAssemblyQty);
+    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+    QWidget* editor = QApplication::focusWidget();
+    const auto post = [editor](int key, const QString& text) {
+        QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    post(Qt::Key_Up, {});
+    post(Qt::Key_1, QStringLiteral("1"));
+    post(Qt::Key_2, QStringLiteral("2"));
+    post(Qt::Key_Left, {});
+    settle();
+    failOnMessages();
+    ASSERT_EQ(rq.CurrentRow(), 2);
+    ASSERT_EQ(rq.CurrentCol(), SVEntry::gfAssemblyQty);
+    auto* landed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_EQ(landed, editor);
+    EXPECT_EQ(landed->text(), "12");
+    EXPECT_EQ(landed->cursorPosition(), 1);
+    QTest::keyClick(landed, Qt::Key_3);
+    EXPECT_EQ(landed->text(), "132");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    settle();
+    go(rq, 1, SVEntry::gfMark);
+    failOnMessages();
+    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 132);
+    for (int r = 2; r <= 3; ++r) EXPECT_EQ(grid.TextMatrix(r, SVEntry::gfAssemblyQty), "132") << r;
 }
