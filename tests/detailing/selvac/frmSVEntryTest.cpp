@@ -101,6 +101,32 @@ protected:
             {.ID = QString("H2"), .Datum = 2, .Dimension = 900, .DimA = 50, .HQFCode = QString("14")});
         return open();
     }
+
+    // Bars B1..B3, B2 and B3 of assembly A1 (3 off), the window open on its
+    // Selected tab, "5" typed into B3's assembly quantity.
+    frmSVEntry& openWithAssemblyQtyTyped() {
+        bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
+        bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
+        bool updated = false;
+        bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
+        SelvacOptions::setChosenTab(Detailing(), 2);
+        frmSVEntry& w = open();
+        go(w.grids().RQGrid_SelSections(), 3, SVEntry::gfAssemblyQty);
+        EXPECT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+        return w;
+    }
+
+    // On through the landed cell and away to B1's mark: the assembly and both
+    // of its rows hold quantity.
+    void expectAssemblyQtyKeptOnLeaving(frmSVEntry& w, int quantity) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        settle();
+        go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfMark);
+        failOnMessages();
+        EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), quantity);
+        for (int r = 2; r <= 3; ++r)
+            EXPECT_EQ(w.grdArray[0]->TextMatrix(r, SVEntry::gfAssemblyQty), QString::number(quantity)) << r;
+    }
 };
 
 TEST_F(frmSVEntryTest, ComesBackAtThePlaceAndSizeItWasLeft) {
@@ -983,16 +1009,10 @@ TEST_F(frmSVEntryTest, AMarkCopiedOnTheSelectedTabIsTheRowInHand) {
 // another bar of that assembly: its cell shows the new quantity, ready to be
 // typed over, and passing on through it keeps the quantity.
 TEST_F(frmSVEntryTest, TheAssemblyQtyCellLandedOnShowsTheQuantityJustTyped) {
-    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
-    bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
-    bool updated = false;
-    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
-    SelvacOptions::setChosenTab(Detailing(), 2);
-    frmSVEntry& w = open();
+    frmSVEntry& w = openWithAssemblyQtyTyped();
+    if (HasFatalFailure()) return;
     clsRQGrid& rq = w.grids().RQGrid_SelSections();
     const MSGrid& grid = *w.grdArray[0];
-    go(rq, 3, SVEntry::gfAssemblyQty);
-    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     settle();
     failOnMessages();
@@ -1004,12 +1024,7 @@ TEST_F(frmSVEntryTest, TheAssemblyQtyCellLandedOnShowsTheQuantityJustTyped) {
     EXPECT_EQ(editor->text(), "5");
     EXPECT_EQ(editor->selectedText(), "5") << "typing replaces it";
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    settle();
-    go(rq, 1, SVEntry::gfMark);
-    failOnMessages();
-    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 5);
-    for (int r = 2; r <= 3; ++r) EXPECT_EQ(grid.TextMatrix(r, SVEntry::gfAssemblyQty), "5") << r;
+    expectAssemblyQtyKeptOnLeaving(w, 5);
 }
 
 // Keys typed ahead: Up, digits and a cursor move already wait in the queue
@@ -1017,16 +1032,9 @@ TEST_F(frmSVEntryTest, TheAssemblyQtyCellLandedOnShowsTheQuantityJustTyped) {
 // are refilled. The refill leaves that editor as the keys made it: the next
 // digit goes where the cursor was put, not at the end.
 TEST_F(frmSVEntryTest, KeysTypedAheadIntoTheLandedAssemblyQtyCellStandAsTyped) {
-    bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
-    bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
-    bool updated = false;
-    bars().UpdateAssemblyQty(QStringLiteral("A1"), 3, updated);
-    SelvacOptions::setChosenTab(Detailing(), 2);
-    frmSVEntry& w = open();
+    frmSVEntry& w = openWithAssemblyQtyTyped();
+    if (HasFatalFailure()) return;
     clsRQGrid& rq = w.grids().RQGrid_SelSections();
-    const MSGrid& grid = *w.grdArray[0];
-    go(rq, 3, SVEntry::gfAssemblyQty);
-    ASSERT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
     QWidget* editor = QApplication::focusWidget();
     const auto post = [editor](int key, const QString& text) {
         QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
@@ -1047,10 +1055,5 @@ TEST_F(frmSVEntryTest, KeysTypedAheadIntoTheLandedAssemblyQtyCellStandAsTyped) {
     QTest::keyClick(landed, Qt::Key_3);
     EXPECT_EQ(landed->text(), "132");
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    settle();
-    go(rq, 1, SVEntry::gfMark);
-    failOnMessages();
-    EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), 132);
-    for (int r = 2; r <= 3; ++r) EXPECT_EQ(grid.TextMatrix(r, SVEntry::gfAssemblyQty), "132") << r;
+    expectAssemblyQtyKeptOnLeaving(w, 132);
 }
