@@ -97,7 +97,8 @@ public:
     void AppActivate(const QString& FullOrPartialCaption, bool IgnoreCase) const;
     // Lets other programs bring this program's window whose title holds the caption
     // part forward, for as long as the program runs. False when another running
-    // program already answers for that caption part.
+    // program already answers for that caption part; this one then answers once
+    // that one has ended.
     static bool OpenActivationEndpoint(const QString& captionPart);
 
     void API_BitBlt(QPainter* DestDC, const QImage& SourceBitmap, qint32 DestLeft, qint32 DestTop,

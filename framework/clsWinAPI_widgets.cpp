@@ -103,7 +103,9 @@ bool clsWinAPI::OpenActivationEndpoint(const QString& captionPart) {
             return true;
         },
         QCoreApplication::instance());
-    if (endpoint->open(captionPart)) return true;
+    if (endpoint->openOrStandBy(captionPart)) return true;
+    // Another copy of the program listens: this one takes over once that one has ended.
+    if (endpoint->isStandingBy()) return false;
     delete endpoint;
     return false;
 }

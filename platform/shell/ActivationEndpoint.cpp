@@ -30,6 +30,8 @@ constexpr int kCallerTimeoutMs = 3000;
 // When the program has no descriptor left to take a caller with, the
 // listener is left alone for a while instead of being asked again at once.
 constexpr int kPauseWhenFullMs = 250;
+// How often a copy standing by looks whether the copy that listens has ended.
+constexpr int kStandByMs = 2000;
 const QByteArray kActivate = "activate";
 
 QString socketName(const QString& captionPart) {
@@ -219,6 +221,11 @@ bool ActivationEndpoint::open(const QString& captionPart) {
         ::close(fd);
         return false;
     }
+    struct stat made {};
+    if (::stat(address.sun_path, &made) == 0) {
+        m_device = quint64(made.st_dev);
+        m_inode = quint64(made.st_ino);
+    }
     m_listener = fd;
     m_path = path;
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
@@ -226,14 +233,48 @@ bool ActivationEndpoint::open(const QString& captionPart) {
     return true;
 }
 
+bool ActivationEndpoint::openOrStandBy(const QString& captionPart) {
+    if (open(captionPart)) return true;
+    // Nothing to wait for where the socket cannot be made at all.
+    if (socketPath(captionPart).isEmpty()) return false;
+    m_standByPart = captionPart;
+    if (!m_standBy) {
+        m_standBy = new QTimer(this);
+        m_standBy->setSingleShot(true);
+        connect(m_standBy, &QTimer::timeout, this, &ActivationEndpoint::takeOverWhenFree);
+    }
+    m_standBy->start(kStandByMs);
+    return false;
+}
+
+void ActivationEndpoint::takeOverWhenFree() {
+    // open() leaves a copy that still listens alone; it takes only a socket
+    // gone, or one that nobody answers on. Otherwise this copy waits on.
+    const QString part = m_standByPart;
+    openOrStandBy(part);
+}
+
+bool ActivationEndpoint::isStandingBy() const {
+    return m_standBy && m_standBy->isActive();
+}
+
 void ActivationEndpoint::close() {
+    if (m_standBy) m_standBy->stop();
+    m_standByPart.clear();
     if (m_listener < 0) return;
     delete m_notifier;
     m_notifier = nullptr;
     ::close(m_listener);
     m_listener = -1;
-    QFile::remove(m_path);
+    // Two copies standing by may both have found the socket free: the one
+    // whose socket is at the path now keeps it when the other closes.
+    struct stat now {};
+    const QByteArray bytes = QFile::encodeName(m_path);
+    if (::stat(bytes.constData(), &now) == 0 && quint64(now.st_dev) == m_device &&
+        quint64(now.st_ino) == m_inode)
+        QFile::remove(m_path);
     m_path.clear();
+    m_device = m_inode = 0;
     delete m_resume;
     m_resume = nullptr;
     // Callers still being answered are cut off, as the socket has gone.

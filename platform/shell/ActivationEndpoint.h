@@ -32,9 +32,15 @@ public:
     // ended without closing it is removed first. False when another running
     // program already listens there, or the socket cannot be made.
     bool open(const QString& captionPart);
-    // Stops listening and removes the socket.
+    // As open(); while another copy of the program listens there, this one
+    // stands by and takes the socket over once that copy has ended (closed,
+    // or gone without closing it), so that a launcher still finds the copy
+    // left running rather than starting another. True when listening now.
+    bool openOrStandBy(const QString& captionPart);
+    // Stops listening (or standing by) and removes the socket.
     void close();
     bool isOpen() const;
+    bool isStandingBy() const;
 
     // This user's private folder that the sockets live in, made when missing;
     // empty when it cannot be made private.
@@ -51,10 +57,15 @@ public:
 private:
     class Connection;
     void accept();
+    void takeOverWhenFree();
 
     std::function<bool()> m_handler;
     int m_listener = -1;
     QString m_path;
+    // The socket file made here: another copy's, put at the path meanwhile, is not removed.
+    quint64 m_device = 0, m_inode = 0;
+    QTimer* m_standBy = nullptr;
+    QString m_standByPart;
     QSocketNotifier* m_notifier = nullptr;
     QTimer* m_resume = nullptr;   // takes callers again after the program ran out of descriptors
     QList<Connection*> m_callers; // those not yet answered, the longest waiting first

@@ -130,6 +130,49 @@ TEST(LauncherProcess, AKilledProductsSocketDoesNotBlockTheNextStart) {
     next.waitForFinished();
 }
 
+// Two copies of the product: the second, started while the first runs, is
+// brought forward by the launcher once the first has ended, closed or killed;
+// no third copy is started.
+TEST(LauncherProcess, TheSecondCopyLeftRunningIsBroughtForwardOnceTheFirstEnded) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "first copy killed" : "first copy closed");
+        const QString folder = testsupport::freshFolder(killed ? "second-copy-killed" : "second-copy-closed");
+        const QString mark = folder + "/started";
+        const QString product = folder + "/Detailing";
+        testsupport::writeAll(product, "#!/bin/sh\ntouch \"" + mark.toUtf8() + "\"\n");
+        QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(recordInstalled("Detailing", product, "1"));
+
+        QProcess first;
+        first.start(beside("activation_peer"), {"Detailing Software", "--quit-when-restored"});
+        ASSERT_TRUE(waitForLine(first, "ready"));
+        QProcess second;
+        second.start(beside("activation_peer"), {"Detailing Software", "--stay-when-taken"});
+        ASSERT_TRUE(waitForLine(second, "taken"));
+
+        if (killed) {
+            first.kill();
+        } else {
+            // Brought forward, the first ends as a product does, closing its endpoint.
+            EXPECT_TRUE(shell::ActivationEndpoint::requestActivation("Detailing Software"));
+        }
+        ASSERT_TRUE(first.waitForFinished(10000));
+        QElapsedTimer clock;
+        clock.start();
+        while (!shell::ActivationEndpoint::answers("Detailing Software") && clock.elapsed() < 8000)
+            QThread::msleep(50);
+        EXPECT_TRUE(shell::ActivationEndpoint::answers("Detailing Software"));
+
+        EXPECT_EQ(runLauncher(), 0);
+        EXPECT_TRUE(waitForLine(second, "restored"));
+        QThread::msleep(300);
+        EXPECT_FALSE(QFileInfo::exists(mark)); // the copy running came forward; none was started
+        EXPECT_EQ(second.state(), QProcess::Running);
+        second.kill();
+        second.waitForFinished();
+    }
+}
+
 // Started twice at once (a double click), the launchers start the product once:
 // the second waits its turn, finds the copy the first started and brings it forward.
 TEST(LauncherProcess, TwoLaunchersAtOnceStartTheProductOnce) {

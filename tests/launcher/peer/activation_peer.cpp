@@ -1,7 +1,9 @@
 // Stands in for a product that a launcher finds running: a minimised main window
 // whose title holds the caption part, and the product's activation endpoint.
 // Prints "ready" once it listens and "restored" when its window came forward;
-// with --quit-when-restored it then ends as a product does.
+// with --quit-when-restored it then ends as a product does. With --stay-when-taken
+// a copy that finds another listening prints "taken" and runs on, as a second
+// copy of a product does.
 #include "framework/clsWinAPI.h"
 
 #include <cstdio>
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const QString caption = args.value(1, QStringLiteral("Detailing Software"));
     const bool quitWhenRestored = args.contains(QStringLiteral("--quit-when-restored"));
+    const bool stayWhenTaken = args.contains(QStringLiteral("--stay-when-taken"));
 
     QMainWindow main;
     main.setWindowTitle(caption + QStringLiteral(" - JOB 4711"));
@@ -42,8 +45,9 @@ int main(int argc, char** argv) {
 
     if (!clsWinAPI::OpenActivationEndpoint(caption)) {
         say("taken");
-        return 1;
+        if (!stayWhenTaken) return 1;
+    } else {
+        say("ready");
     }
-    say("ready");
     return app.exec();
 }

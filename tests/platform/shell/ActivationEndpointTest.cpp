@@ -245,3 +245,82 @@ TEST(ActivationEndpoint, ManyIdleCallersNeitherSpinNorTakeTheProgramsDescriptors
     EXPECT_TRUE(saved);
     EXPECT_TRUE(activated);
 }
+
+namespace {
+// Serves events until the endpoint listens, or the time is up.
+bool listensWithin(const ActivationEndpoint& endpoint, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!endpoint.isOpen() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return endpoint.isOpen();
+}
+
+// A socket that answers as a running copy's does, until it is closed without
+// its file being removed, as a copy that was killed leaves it.
+int listenLikeAKilledCopy(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+// Two copies of a program: the second, started while the first listens, is
+// the one a launcher must find once the first has ended, whether it closed
+// or was killed.
+TEST(ActivationEndpoint, ASecondCopyTakesTheEndpointOverOnceTheFirstHasEnded) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "first copy killed" : "first copy closed");
+        const QString caption = killed ? "Take Over Killed Test" : "Take Over Closed Test";
+        ActivationEndpoint first([] { return true; });
+        int killedCopy = -1;
+        if (killed)
+            ASSERT_GE(killedCopy = listenLikeAKilledCopy(ActivationEndpoint::socketPath(caption)), 0);
+        else
+            ASSERT_TRUE(first.open(caption));
+
+        int secondCalls = 0;
+        ActivationEndpoint second([&] { return ++secondCalls > 0; });
+        EXPECT_FALSE(second.openOrStandBy(caption));
+        EXPECT_TRUE(second.isStandingBy());
+        // While the first runs it keeps the endpoint.
+        EXPECT_FALSE(listensWithin(second, 2500));
+        EXPECT_TRUE(ActivationEndpoint::answers(caption));
+
+        if (killed)
+            ::close(killedCopy);
+        else
+            first.close();
+        ASSERT_TRUE(listensWithin(second, 5000));
+        EXPECT_FALSE(second.isStandingBy());
+        auto asked =
+            std::async(std::launch::async, [&] { return ActivationEndpoint::requestActivation(caption); });
+        EXPECT_TRUE(whileServing(asked));
+        EXPECT_EQ(secondCalls, 1);
+        second.close();
+        EXPECT_FALSE(QFileInfo::exists(ActivationEndpoint::socketPath(caption)));
+    }
+}
+
+// A copy closing leaves the socket of another copy at the path alone (two
+// copies standing by may both have found it free).
+TEST(ActivationEndpoint, ClosingLeavesAnotherCopysSocketAtThePath) {
+    const QString caption = "Two Sockets Test";
+    const QString path = ActivationEndpoint::socketPath(caption);
+    ActivationEndpoint first([] { return true; });
+    ASSERT_TRUE(first.open(caption));
+    ASSERT_TRUE(QFile::remove(path));
+    ActivationEndpoint second([] { return true; });
+    ASSERT_TRUE(second.open(caption));
+    first.close();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(ActivationEndpoint::answers(caption));
+    second.close();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
