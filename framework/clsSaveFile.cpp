@@ -760,7 +760,9 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
         return;
     }
     // Another copy of the program adding its file meanwhile keeps its entry.
-    const ini::FolderLock lock(m_PathToApplicationINI);
+    // The lock goes before a failure is told: held while the message waits for
+    // the user, it held up every setting the other copy saves.
+    std::optional<ini::FolderLock> lock(std::in_place, m_PathToApplicationINI);
     IniFile file = ini::load(m_PathToApplicationINI);
     if (file.status() == IniFile::Status::Unreadable) return;
     const auto key = [](int i) { return "RecentFile" + QString::number(i); };
@@ -779,5 +781,8 @@ void clsSaveFile::RecentFileAdd(const QString& fileName) {
         file.setValue(m_ApplicationName, key(j + 1), file.value(m_ApplicationName, key(j)));
     file.setValue(m_ApplicationName, key(1), name);
     // Opening the file at the top of the list again changes nothing on disk.
-    if (file.toBytes() != before) iniWritten(file.save(m_PathToApplicationINI));
+    if (file.toBytes() == before) return;
+    const bool saved = file.save(m_PathToApplicationINI);
+    lock.reset();
+    iniWritten(saved);
 }

@@ -2,6 +2,7 @@
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/DiskAnswer.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
@@ -366,6 +367,37 @@ TEST_F(SaveFileCommands, RecentFilesRefuseWhatTheSettingsFileCannotHold) {
               "Unable to Write Settings File: " + folder +
                   "/Locked.INI\r\rThe recent files and the folder last used cannot "
                   "be kept until it can be written.");
+}
+
+// The settings file refused by the disk is told of while another copy of the
+// program goes on saving its own settings beside it: the message waiting for
+// the user holds none of them up.
+TEST_F(SaveFileCommands, ARefusedRecentFileIsToldWithoutHoldingUpAnotherCopysSettings) {
+    struct OtherCopy : ScriptedPrompts {
+        QString settings;
+        qint64 waitedMs = -1;
+        bool locked = false;
+        int msgBox(const QString& prompt, int buttons, const QString& title) override {
+            // What the other copy's save of a window's place does meanwhile.
+            QElapsedTimer clock;
+            clock.start();
+            const ini::FolderLock other(settings);
+            locked = other.held();
+            waitedMs = clock.elapsed();
+            return ScriptedPrompts::msgBox(prompt, buttons, title);
+        }
+    } prompts;
+    prompts.settings = folder + "/WindowPositions.INI";
+    files::AtomicFile::setFaultForTests([](files::AtomicFile::Step step, const QString&) {
+        return step == files::AtomicFile::Step::Create ? ENOSPC : 0;
+    });
+    store.RecentFileAdd(folder + "/a.HQN");
+    files::AtomicFile::setFaultForTests({});
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(
+        prompts.messages()[0].text.startsWith("Unable to Write Settings File: " + folder + "/Detailing.INI"));
+    EXPECT_TRUE(prompts.locked);
+    EXPECT_LT(prompts.waitedMs, 1000);
 }
 
 TEST_F(SaveFileCommands, RecentFilesFillTheFileMenu) {
