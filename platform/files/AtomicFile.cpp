@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -114,6 +115,32 @@ bool isBesideName(const char* name, QByteArrayView base) {
 QByteArray folderOf(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+// The file a path names once its symbolic links are followed, as the system
+// follows them: a link's own text read against the folder the link really is
+// in, so that "../other/a.txt" in a folder that is itself a link leads where
+// opening it leads, not where the path's text would. A link that leads
+// nowhere gives the name it leads to, where the file is then made.
+QByteArray followLinks(QByteArray path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        QByteArray to(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(path.constData(), to.data(), size_t(to.size()));
+        if (size <= 0 || size >= to.size()) break;
+        to.truncate(size);
+        if (!to.startsWith('/')) {
+            QByteArray folder = folderOf(path);
+            if (char* real = ::realpath(folder.constData(), nullptr)) {
+                folder = real;
+                ::free(real);
+            }
+            to = folder + (folder.endsWith('/') ? "" : "/") + to;
+        }
+        path = std::move(to);
+    }
+    return path;
 }
 
 // Copies of the file written aside by a save that was stopped before it put
@@ -246,17 +273,14 @@ bool AtomicFile::open() {
         return false;
     }
     // A symbolic link stays one: the file it leads to is the one replaced.
-    QFileInfo target(m_path);
-    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    if (target.isDir()) {
+    m_target = followLinks(QFile::encodeName(m_path));
+    const QByteArray folder = folderOf(m_target);
+    struct stat old {};
+    const bool replacing = ::stat(m_target.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) {
         fail(EISDIR);
         return false;
     }
-    m_target = QFile::encodeName(target.filePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    struct stat old {};
-    const bool replacing = ::stat(m_target.constData(), &old) == 0;
     // A file the user may not write is not replaced, although its folder would
     // allow it; a disk mounted read-only is said as such.
     if (replacing) {
@@ -558,7 +582,9 @@ bool copyAside(const QByteArray& target, const QByteArray& name) {
 } // namespace
 
 QString keepAside(const QString& path) {
-    const QByteArray target = QFile::encodeName(path);
+    // The file a link leads to, as a save replaces that one: a second name of
+    // the link itself would put back a link to the new file.
+    const QByteArray target = followLinks(QFile::encodeName(path));
     // A second name leaves the file where it is; a disk that gives a file
     // only one name (FAT) has a copy made instead. Moved aside, the file
     // would be under no name of its own until the new one is in place: a
@@ -583,7 +609,8 @@ QString keepAside(const QString& path) {
 }
 
 bool putBack(const QString& kept, const QString& path) {
-    return ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) == 0;
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    return ::rename(QFile::encodeName(kept).constData(), target.constData()) == 0;
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::readAll;
 using testsupport::writeAll;
@@ -190,6 +191,50 @@ TEST(AtomicFile, ALinkAndThePermissionsOfTheOldFileStay) {
         EXPECT_EQ(QDir(folder + "/real").entryList(QDir::Files), QStringList{"a.txt"});
     }
     files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// Links as the system follows them: a link with a relative name in a folder
+// that is itself a link leads from the folder it really is in; a link to a
+// file on another disk has that file replaced there; a link that leads to no
+// file yet has the file made where it leads. Each stays a link.
+TEST(AtomicFile, EveryLinkLeadsWhereTheSystemFollowsIt) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                            ? QStringLiteral("/dev/shm/atomic-%1").arg(::getpid())
+                            : QString();
+    struct Case {
+        const char* name;
+        QString link, leadsTo, real;
+        QByteArray old; // empty: no file there yet
+    };
+    QList<Case> cases{
+        {"relative, in a linked folder", folder + "/shared/job.txt", "../archive/job.txt",
+         folder + "/disk/archive/job.txt", "old"},
+        {"to no file yet", folder + "/none.txt", "made/none.txt", folder + "/made/none.txt", {}},
+    };
+    if (!shm.isEmpty())
+        cases.append(
+            {"to another disk", folder + "/other.txt", shm + "/other.txt", shm + "/other.txt", "old"});
+    ASSERT_TRUE(QDir().mkpath(folder + "/disk/archive") && QDir().mkpath(folder + "/disk/projects") &&
+                QDir().mkpath(folder + "/made"));
+    ASSERT_TRUE(QFile::link("disk/projects", folder + "/shared"));
+    for (const bool named : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (named ? ", named aside" : ""));
+            files::AtomicFile::setNamedAsideForTests(named);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(c.real).absolutePath()));
+            QFile::remove(c.real);
+            QFile::remove(c.link);
+            if (!c.old.isEmpty()) writeAll(c.real, c.old);
+            ASSERT_TRUE(QFile::link(c.leadsTo, c.link));
+            EXPECT_EQ(files::writeAtomically(c.link, "new"), QString());
+            EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+            EXPECT_EQ(readAll(c.real), "new");
+            EXPECT_EQ(QDir(QFileInfo(c.real).absolutePath()).entryList(QDir::Files),
+                      QStringList{QFileInfo(c.real).fileName()});
+        }
+    files::AtomicFile::setNamedAsideForTests(false);
+    if (!shm.isEmpty()) QDir(shm).removeRecursively();
 }
 
 // Files synced side by side are each the whole of their bytes once put in
