@@ -304,13 +304,17 @@ bool AtomicFile::open() {
         return false;
     }
     errno = 0;
+    // A new file is made as any other, with the permissions the user's mask
+    // gives; one that replaces a file is readable by this user only until it
+    // has the old file's, so that a copy of a private file is never open to others.
+    const mode_t mode = replacing ? 0600 : 0666;
     // Written aside without a name where the system allows it, so that
     // nothing is left beside the file when the program is stopped midway.
-    if (!g_namedAside) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (!g_namedAside) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0 && (g_namedAside || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         for (int tries = 0; fd < 0 && tries < 100; ++tries) {
             m_aside = besideName(m_target);
-            fd = ::open(m_aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = ::open(m_aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd < 0 && errno != EEXIST) break;
         }
         if (fd < 0) m_aside.clear();
@@ -324,8 +328,17 @@ bool AtomicFile::open() {
     // stale only once no save holds it (see removeStaleCopies).
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
-    // The new file keeps the old one's permissions, as the user set them.
-    if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
+    // The new file keeps the old one's owner and group where the system lets
+    // it (the group always, for a user in it), so that a file of a team's
+    // shared folder stays theirs to write; then the old one's permissions, as
+    // the user set them (a change of owner takes the set-id bits away).
+    if (replacing) {
+        struct stat made {};
+        if (::fstat(m_fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+            ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(m_fd, uid_t(-1), old.st_gid);
+        (void)::fchmod(m_fd, old.st_mode & 07777);
+    }
     m_replacedSize = replacing ? qint64(old.st_size) : -1;
     m_state = State::Open;
     return true;

@@ -237,6 +237,53 @@ TEST(AtomicFile, EveryLinkLeadsWhereTheSystemFollowsIt) {
     if (!shm.isEmpty()) QDir(shm).removeRecursively();
 }
 
+// A file replaced in a folder a team shares stays the team's: its owner and
+// group stay where the system lets them (the group for any user in it, the
+// owner for the administrator), with its permissions. A new file has the
+// permissions the user's mask gives, as any program makes one.
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/team.txt";
+    const QByteArray name = QFile::encodeName(path);
+    // Another group this user may give a file: any for the administrator,
+    // else one the user is in besides the first.
+    gid_t other = ::getegid();
+    if (::geteuid() == 0) {
+        other = 4243;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid()) other = groups[i];
+    }
+    if (other == ::getegid()) GTEST_SKIP() << "this user is in no second group";
+    const uid_t owner = ::geteuid() == 0 ? 4242 : ::geteuid();
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        QFile::remove(path);
+        writeAll(path, "old");
+        ASSERT_EQ(::chown(name.constData(), owner, other), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0664), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), QString());
+        EXPECT_EQ(readAll(path), "new");
+        struct stat made {};
+        ASSERT_EQ(::stat(name.constData(), &made), 0);
+        EXPECT_EQ(made.st_uid, owner);
+        EXPECT_EQ(made.st_gid, other);
+        EXPECT_EQ(made.st_mode & 07777, 0664u);
+
+        QFile::remove(path);
+        const mode_t mask = ::umask(0007);
+        const QString why = files::writeAtomically(path, "new");
+        ::umask(mask);
+        EXPECT_EQ(why, QString());
+        ASSERT_EQ(::stat(name.constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, 0660u);
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
 // Files synced side by side are each the whole of their bytes once put in
 // place, and not before; a sync the disk fails drops every file that failed,
 // and the old files stay.
