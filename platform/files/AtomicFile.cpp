@@ -122,10 +122,21 @@ QByteArray folderOf(const QByteArray& target) {
 // in, so that "../other/a.txt" in a folder that is itself a link leads where
 // opening it leads, not where the path's text would. A link that leads
 // nowhere gives the name it leads to, where the file is then made.
-QByteArray followLinks(QByteArray path) {
+// Another user's link in a folder everyone may write and only owners may
+// empty (/tmp) is not followed, as the system refuses to follow it: planted
+// under the name of a file this user saves there, it would have the user
+// overwrite a file of theirs elsewhere. refused then tells so.
+QByteArray followLinks(QByteArray path, bool* refused = nullptr) {
+    if (refused) *refused = false;
     for (int depth = 0; depth < 40; ++depth) {
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        struct stat shared {};
+        if (st.st_uid != ::geteuid() && ::stat(folderOf(path).constData(), &shared) == 0 &&
+            (shared.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && shared.st_uid != st.st_uid) {
+            if (refused) *refused = true;
+            break;
+        }
         QByteArray to(PATH_MAX, Qt::Uninitialized);
         const ssize_t size = ::readlink(path.constData(), to.data(), size_t(to.size()));
         if (size <= 0 || size >= to.size()) break;
@@ -273,7 +284,12 @@ bool AtomicFile::open() {
         return false;
     }
     // A symbolic link stays one: the file it leads to is the one replaced.
-    m_target = followLinks(QFile::encodeName(m_path));
+    bool refused = false;
+    m_target = followLinks(QFile::encodeName(m_path), &refused);
+    if (refused) {
+        fail(EACCES);
+        return false;
+    }
     const QByteArray folder = folderOf(m_target);
     struct stat old {};
     const bool replacing = ::stat(m_target.constData(), &old) == 0;
@@ -597,7 +613,12 @@ bool copyAside(const QByteArray& target, const QByteArray& name) {
 QString keepAside(const QString& path) {
     // The file a link leads to, as a save replaces that one: a second name of
     // the link itself would put back a link to the new file.
-    const QByteArray target = followLinks(QFile::encodeName(path));
+    bool refused = false;
+    const QByteArray target = followLinks(QFile::encodeName(path), &refused);
+    if (refused) {
+        errno = EACCES;
+        return {};
+    }
     // A second name leaves the file where it is; a disk that gives a file
     // only one name (FAT) has a copy made instead. Moved aside, the file
     // would be under no name of its own until the new one is in place: a

@@ -237,6 +237,37 @@ TEST(AtomicFile, EveryLinkLeadsWhereTheSystemFollowsIt) {
     if (!shm.isEmpty()) QDir(shm).removeRecursively();
 }
 
+// In a folder everyone may write and only owners may empty (/tmp), a link
+// another user put under the name the user saves to is not followed: the
+// user's own file it leads to stays as it was, and the save says it is
+// refused. The user's own link there is followed.
+TEST(AtomicFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's takes the administrator to make";
+    const QString folder = testsupport::freshFolder("atomic");
+    ASSERT_TRUE(QDir().mkpath(folder + "/tmp") && QDir().mkpath(folder + "/home"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/tmp").constData(), 01777), 0);
+    const QString link = folder + "/tmp/JOB.HQF";
+    for (const bool named : {false, true})
+        for (const uid_t owner : {uid_t(4242), ::geteuid()}) {
+            SCOPED_TRACE(std::to_string(owner) + (named ? ", named aside" : ""));
+            files::AtomicFile::setNamedAsideForTests(named);
+            writeAll(folder + "/home/mine.txt", "mine");
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(folder + "/home/mine.txt", link));
+            ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, uid_t(-1)), 0);
+            const bool followed = owner == ::geteuid();
+            EXPECT_EQ(files::writeAtomically(link, "new"),
+                      followed ? QString() : QStringLiteral("permission to write there is refused"));
+            EXPECT_EQ(readAll(folder + "/home/mine.txt"), followed ? "new" : "mine");
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(files::keepAside(link).isEmpty(), !followed);
+            EXPECT_EQ(QDir(folder + "/tmp").entryList(QDir::Files | QDir::System), QStringList{"JOB.HQF"});
+            for (const QString& kept : QDir(folder + "/home").entryList({"mine.txt.*"}, QDir::Files))
+                QFile::remove(folder + "/home/" + kept);
+        }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
 // A file replaced in a folder a team shares stays the team's: its owner and
 // group stay where the system lets them (the group for any user in it, the
 // owner for the administrator), with its permissions. A new file has the
