@@ -247,6 +247,8 @@ QString plainReason(int error, const QString& fallback) {
         return QStringLiteral("the disk is no longer connected");
     case ENAMETOOLONG:
         return QStringLiteral("the file's name is longer than the disk allows");
+    case ELOOP:
+        return QStringLiteral("its symbolic links lead round in a circle");
     default:
         break;
     }
@@ -293,6 +295,12 @@ bool AtomicFile::open() {
     const QByteArray folder = folderOf(m_target);
     struct stat old {};
     const bool replacing = ::stat(m_target.constData(), &old) == 0;
+    // Links that lead round to each other name no file: one of them would be
+    // replaced by the new file.
+    if (!replacing && errno == ELOOP) {
+        fail(ELOOP);
+        return false;
+    }
     if (replacing && S_ISDIR(old.st_mode)) {
         fail(EISDIR);
         return false;

@@ -235,6 +235,13 @@ TEST(AtomicFile, EveryLinkLeadsWhereTheSystemFollowsIt) {
         }
     files::AtomicFile::setNamedAsideForTests(false);
     if (!shm.isEmpty()) QDir(shm).removeRecursively();
+
+    // Links that lead round to each other name no file: neither is replaced.
+    ASSERT_TRUE(QFile::link("round-b", folder + "/round-a") && QFile::link("round-a", folder + "/round-b"));
+    EXPECT_EQ(files::writeAtomically(folder + "/round-a", "new"),
+              "its symbolic links lead round in a circle");
+    EXPECT_TRUE(QFileInfo(folder + "/round-a").isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + "/round-b").isSymLink());
 }
 
 // In a folder everyone may write and only owners may empty (/tmp), a link
