@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -116,6 +117,43 @@ QByteArray folderOf(const QByteArray& target) {
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
 }
 
+// The file a path names once its symbolic links are followed, as the system
+// follows them: a link's own text read against the folder the link really is
+// in, so that "../other/a.txt" in a folder that is itself a link leads where
+// opening it leads, not where the path's text would. A link that leads
+// nowhere gives the name it leads to, where the file is then made.
+// Another user's link in a folder everyone may write and only owners may
+// empty (/tmp) is not followed, as the system refuses to follow it: planted
+// under the name of a file this user saves there, it would have the user
+// overwrite a file of theirs elsewhere. refused then tells so.
+QByteArray followLinks(QByteArray path, bool* refused = nullptr) {
+    if (refused) *refused = false;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        struct stat shared {};
+        if (st.st_uid != ::geteuid() && ::stat(folderOf(path).constData(), &shared) == 0 &&
+            (shared.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && shared.st_uid != st.st_uid) {
+            if (refused) *refused = true;
+            break;
+        }
+        QByteArray to(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(path.constData(), to.data(), size_t(to.size()));
+        if (size <= 0 || size >= to.size()) break;
+        to.truncate(size);
+        if (!to.startsWith('/')) {
+            QByteArray folder = folderOf(path);
+            if (char* real = ::realpath(folder.constData(), nullptr)) {
+                folder = real;
+                ::free(real);
+            }
+            to = folder + (folder.endsWith('/') ? "" : "/") + to;
+        }
+        path = std::move(to);
+    }
+    return path;
+}
+
 // Copies of the file written aside by a save that was stopped before it put
 // them in place (killed, or the power cut), each a whole file that nothing
 // else would ever take away. A copy a save is writing now is locked by it and
@@ -209,6 +247,8 @@ QString plainReason(int error, const QString& fallback) {
         return QStringLiteral("the disk is no longer connected");
     case ENAMETOOLONG:
         return QStringLiteral("the file's name is longer than the disk allows");
+    case ELOOP:
+        return QStringLiteral("its symbolic links lead round in a circle");
     default:
         break;
     }
@@ -246,17 +286,25 @@ bool AtomicFile::open() {
         return false;
     }
     // A symbolic link stays one: the file it leads to is the one replaced.
-    QFileInfo target(m_path);
-    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    if (target.isDir()) {
+    bool refused = false;
+    m_target = followLinks(QFile::encodeName(m_path), &refused);
+    if (refused) {
+        fail(EACCES);
+        return false;
+    }
+    const QByteArray folder = folderOf(m_target);
+    struct stat old {};
+    const bool replacing = ::stat(m_target.constData(), &old) == 0;
+    // Links that lead round to each other name no file: one of them would be
+    // replaced by the new file.
+    if (!replacing && errno == ELOOP) {
+        fail(ELOOP);
+        return false;
+    }
+    if (replacing && S_ISDIR(old.st_mode)) {
         fail(EISDIR);
         return false;
     }
-    m_target = QFile::encodeName(target.filePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    struct stat old {};
-    const bool replacing = ::stat(m_target.constData(), &old) == 0;
     // A file the user may not write is not replaced, although its folder would
     // allow it; a disk mounted read-only is said as such.
     if (replacing) {
@@ -280,13 +328,17 @@ bool AtomicFile::open() {
         return false;
     }
     errno = 0;
+    // A new file is made as any other, with the permissions the user's mask
+    // gives; one that replaces a file is readable by this user only until it
+    // has the old file's, so that a copy of a private file is never open to others.
+    const mode_t mode = replacing ? 0600 : 0666;
     // Written aside without a name where the system allows it, so that
     // nothing is left beside the file when the program is stopped midway.
-    if (!g_namedAside) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (!g_namedAside) fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0 && (g_namedAside || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         for (int tries = 0; fd < 0 && tries < 100; ++tries) {
             m_aside = besideName(m_target);
-            fd = ::open(m_aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = ::open(m_aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd < 0 && errno != EEXIST) break;
         }
         if (fd < 0) m_aside.clear();
@@ -300,8 +352,17 @@ bool AtomicFile::open() {
     // stale only once no save holds it (see removeStaleCopies).
     (void)::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
-    // The new file keeps the old one's permissions, as the user set them.
-    if (replacing) (void)::fchmod(m_fd, old.st_mode & 07777);
+    // The new file keeps the old one's owner and group where the system lets
+    // it (the group always, for a user in it), so that a file of a team's
+    // shared folder stays theirs to write; then the old one's permissions, as
+    // the user set them (a change of owner takes the set-id bits away).
+    if (replacing) {
+        struct stat made {};
+        if (::fstat(m_fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+            ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(m_fd, uid_t(-1), old.st_gid);
+        (void)::fchmod(m_fd, old.st_mode & 07777);
+    }
     m_replacedSize = replacing ? qint64(old.st_size) : -1;
     m_state = State::Open;
     return true;
@@ -558,7 +619,14 @@ bool copyAside(const QByteArray& target, const QByteArray& name) {
 } // namespace
 
 QString keepAside(const QString& path) {
-    const QByteArray target = QFile::encodeName(path);
+    // The file a link leads to, as a save replaces that one: a second name of
+    // the link itself would put back a link to the new file.
+    bool refused = false;
+    const QByteArray target = followLinks(QFile::encodeName(path), &refused);
+    if (refused) {
+        errno = EACCES;
+        return {};
+    }
     // A second name leaves the file where it is; a disk that gives a file
     // only one name (FAT) has a copy made instead. Moved aside, the file
     // would be under no name of its own until the new one is in place: a
@@ -583,7 +651,8 @@ QString keepAside(const QString& path) {
 }
 
 bool putBack(const QString& kept, const QString& path) {
-    return ::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) == 0;
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    return ::rename(QFile::encodeName(kept).constData(), target.constData()) == 0;
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes) {

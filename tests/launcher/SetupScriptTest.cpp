@@ -299,6 +299,35 @@ TEST_F(SetupScriptTest, KeepsEveryOtherLineOfTheRegistry) {
     }
 }
 
+// A registry store the user keeps in another folder through a symbolic link
+// stays a link, and the file it leads to gets the keys with the permissions
+// it had; the setup replaced the link with a file of its own, and the
+// programs went on reading that while the user's file stayed as it was.
+// A plain store keeps its permissions too (the setup gave it the mask's).
+TEST_F(SetupScriptTest, ARegistryStoreThatIsALinkStaysOne) {
+    const QString kept = home + "/dotfiles/HKLM.ini";
+    ASSERT_TRUE(QDir().mkpath(home + "/dotfiles") && QDir().mkpath(home + "/.config/Orlesk/registry"));
+    testsupport::writeAll(kept, "[SOFTWARE\\Other]\r\nPath=dword:00000001\r\n");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link("../../../dotfiles/HKLM.ini", registryFile()));
+    const Ran done = setup();
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    EXPECT_TRUE(QFileInfo(registryFile()).isSymLink());
+    const QByteArray written = testsupport::readAll(kept);
+    EXPECT_TRUE(written.startsWith("[SOFTWARE\\Other]\r\nPath=dword:00000001\r\n")) << written.constData();
+    EXPECT_TRUE(written.contains("\r\nVersion=sz:100\r\n")) << written.constData();
+    EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QDir(home + "/dotfiles").entryList(QDir::Files), QStringList{"HKLM.ini"});
+    EXPECT_EQ(registryText("Version"), "100");
+
+    // A store of the user's own making, kept private, stays private.
+    QFile::remove(registryFile());
+    ASSERT_TRUE(QFile::copy(kept, registryFile()));
+    ASSERT_TRUE(QFile::setPermissions(registryFile(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(setup().exitCode, 0);
+    EXPECT_EQ(QFileInfo(registryFile()).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST_F(SetupScriptTest, AnyInstallFolderNameSurvivesTheRegistryAndTheDesktopEntry) {
     const QString root = home + "/My Apps/100% \"sure\" $HOME `x` back\\slash";
     env.insert("ORLESK_INSTALL_ROOT", root);

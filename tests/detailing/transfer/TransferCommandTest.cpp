@@ -437,6 +437,31 @@ TEST_F(TransferExport, OnAStickAPdzRefusedPutsTheOldHqfBack) {
     EXPECT_EQ(QDir(folder).entryList({"JOB*"}, QDir::Files), QStringList({"JOB.HQF", "JOB.PDZ"}));
 }
 
+// An HQF that is a link to a file in another folder: the old file put back
+// is the one the link leads to, and the link stays; a second name of the link
+// itself put back a link to the new HQF, beside the old PDZ.
+TEST_F(TransferExport, APdzRefusedPutsBackTheOldHqfALinkLeadsTo) {
+    buildJob();
+    ASSERT_TRUE(QDir(folder).mkpath("real"));
+    writeAll(folder + "/real/JOB.HQF", "old hqf");
+    ASSERT_TRUE(QFile::link(folder + "/real/JOB.HQF", folder + "/JOB.HQF"));
+    writeAll(folder + "/JOB.PDZ", "old pdz");
+    ScriptedPrompts prompts;
+    bool exported = true;
+    {
+        const FaultAt refused("JOB.PDZ", EIO);
+        prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+        clsTransfer t;
+        t.setInstance(&t);
+        exported = t.SaveFile();
+    }
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(QFileInfo(folder + "/JOB.HQF").isSymLink());
+    EXPECT_EQ(readAll(folder + "/real/JOB.HQF"), "old hqf");
+    EXPECT_EQ(readAll(folder + "/JOB.PDZ"), "old pdz");
+    EXPECT_EQ(QDir(folder + "/real").entryList(QDir::Files), QStringList({"JOB.HQF"}));
+}
+
 // There, an old HQF that cannot be copied (the stick full) stops the export
 // before either old file is touched, rather than risk one that cannot go back.
 TEST_F(TransferExport, OnAStickAnOldFileThatCannotBeKeptStopsTheExport) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::readAll;
 using testsupport::writeAll;
@@ -188,6 +189,135 @@ TEST(AtomicFile, ALinkAndThePermissionsOfTheOldFileStay) {
         ASSERT_EQ(::stat(QFile::encodeName(folder + "/real/a.txt").constData(), &made), 0);
         EXPECT_EQ(made.st_mode & 07777, 0640u);
         EXPECT_EQ(QDir(folder + "/real").entryList(QDir::Files), QStringList{"a.txt"});
+    }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// Links as the system follows them: a link with a relative name in a folder
+// that is itself a link leads from the folder it really is in; a link to a
+// file on another disk has that file replaced there; a link that leads to no
+// file yet has the file made where it leads. Each stays a link.
+TEST(AtomicFile, EveryLinkLeadsWhereTheSystemFollowsIt) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                            ? QStringLiteral("/dev/shm/atomic-%1").arg(::getpid())
+                            : QString();
+    struct Case {
+        const char* name;
+        QString link, leadsTo, real;
+        QByteArray old; // empty: no file there yet
+    };
+    QList<Case> cases{
+        {"relative, in a linked folder", folder + "/shared/job.txt", "../archive/job.txt",
+         folder + "/disk/archive/job.txt", "old"},
+        {"to no file yet", folder + "/none.txt", "made/none.txt", folder + "/made/none.txt", {}},
+    };
+    if (!shm.isEmpty())
+        cases.append(
+            {"to another disk", folder + "/other.txt", shm + "/other.txt", shm + "/other.txt", "old"});
+    ASSERT_TRUE(QDir().mkpath(folder + "/disk/archive") && QDir().mkpath(folder + "/disk/projects") &&
+                QDir().mkpath(folder + "/made"));
+    ASSERT_TRUE(QFile::link("disk/projects", folder + "/shared"));
+    for (const bool named : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (named ? ", named aside" : ""));
+            files::AtomicFile::setNamedAsideForTests(named);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(c.real).absolutePath()));
+            QFile::remove(c.real);
+            QFile::remove(c.link);
+            if (!c.old.isEmpty()) writeAll(c.real, c.old);
+            ASSERT_TRUE(QFile::link(c.leadsTo, c.link));
+            EXPECT_EQ(files::writeAtomically(c.link, "new"), QString());
+            EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+            EXPECT_EQ(readAll(c.real), "new");
+            EXPECT_EQ(QDir(QFileInfo(c.real).absolutePath()).entryList(QDir::Files),
+                      QStringList{QFileInfo(c.real).fileName()});
+        }
+    files::AtomicFile::setNamedAsideForTests(false);
+    if (!shm.isEmpty()) QDir(shm).removeRecursively();
+
+    // Links that lead round to each other name no file: neither is replaced.
+    ASSERT_TRUE(QFile::link("round-b", folder + "/round-a") && QFile::link("round-a", folder + "/round-b"));
+    EXPECT_EQ(files::writeAtomically(folder + "/round-a", "new"),
+              "its symbolic links lead round in a circle");
+    EXPECT_TRUE(QFileInfo(folder + "/round-a").isSymLink());
+    EXPECT_TRUE(QFileInfo(folder + "/round-b").isSymLink());
+}
+
+// In a folder everyone may write and only owners may empty (/tmp), a link
+// another user put under the name the user saves to is not followed: the
+// user's own file it leads to stays as it was, and the save says it is
+// refused. The user's own link there is followed.
+TEST(AtomicFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's takes the administrator to make";
+    const QString folder = testsupport::freshFolder("atomic");
+    ASSERT_TRUE(QDir().mkpath(folder + "/tmp") && QDir().mkpath(folder + "/home"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/tmp").constData(), 01777), 0);
+    const QString link = folder + "/tmp/JOB.HQF";
+    for (const bool named : {false, true})
+        for (const uid_t owner : {uid_t(4242), ::geteuid()}) {
+            SCOPED_TRACE(std::to_string(owner) + (named ? ", named aside" : ""));
+            files::AtomicFile::setNamedAsideForTests(named);
+            writeAll(folder + "/home/mine.txt", "mine");
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(folder + "/home/mine.txt", link));
+            ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), owner, uid_t(-1)), 0);
+            const bool followed = owner == ::geteuid();
+            EXPECT_EQ(files::writeAtomically(link, "new"),
+                      followed ? QString() : QStringLiteral("permission to write there is refused"));
+            EXPECT_EQ(readAll(folder + "/home/mine.txt"), followed ? "new" : "mine");
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(files::keepAside(link).isEmpty(), !followed);
+            EXPECT_EQ(QDir(folder + "/tmp").entryList(QDir::Files | QDir::System), QStringList{"JOB.HQF"});
+            for (const QString& kept : QDir(folder + "/home").entryList({"mine.txt.*"}, QDir::Files))
+                QFile::remove(folder + "/home/" + kept);
+        }
+    files::AtomicFile::setNamedAsideForTests(false);
+}
+
+// A file replaced in a folder a team shares stays the team's: its owner and
+// group stay where the system lets them (the group for any user in it, the
+// owner for the administrator), with its permissions. A new file has the
+// permissions the user's mask gives, as any program makes one.
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerAndGroup) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/team.txt";
+    const QByteArray name = QFile::encodeName(path);
+    // Another group this user may give a file: any for the administrator,
+    // else one the user is in besides the first.
+    gid_t other = ::getegid();
+    if (::geteuid() == 0) {
+        other = 4243;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count; ++i)
+            if (groups[i] != ::getegid()) other = groups[i];
+    }
+    if (other == ::getegid()) GTEST_SKIP() << "this user is in no second group";
+    const uid_t owner = ::geteuid() == 0 ? 4242 : ::geteuid();
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        files::AtomicFile::setNamedAsideForTests(named);
+        QFile::remove(path);
+        writeAll(path, "old");
+        ASSERT_EQ(::chown(name.constData(), owner, other), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0664), 0);
+        EXPECT_EQ(files::writeAtomically(path, "new"), QString());
+        EXPECT_EQ(readAll(path), "new");
+        struct stat made {};
+        ASSERT_EQ(::stat(name.constData(), &made), 0);
+        EXPECT_EQ(made.st_uid, owner);
+        EXPECT_EQ(made.st_gid, other);
+        EXPECT_EQ(made.st_mode & 07777, 0664u);
+
+        QFile::remove(path);
+        const mode_t mask = ::umask(0007);
+        const QString why = files::writeAtomically(path, "new");
+        ::umask(mask);
+        EXPECT_EQ(why, QString());
+        ASSERT_EQ(::stat(name.constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, 0660u);
     }
     files::AtomicFile::setNamedAsideForTests(false);
 }
