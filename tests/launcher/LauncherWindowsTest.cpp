@@ -216,19 +216,20 @@ TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
-// A launcher killed as it wrote its lock left the file empty or cut short; one
-// may be unreadable, or name a process that is gone or is no launcher. None is
-// held by a launcher still running: the next launcher takes it over at once
-// instead of waiting for good. One still being written is held, and waited for.
 namespace {
 // As the lock of a launcher killed some while ago stands.
 void backdate(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
 }
 } // namespace
 
+// A launcher killed as it wrote its lock left the file empty or cut short; one
+// may be unreadable, or name a process that is gone or is no launcher. None is
+// held by a launcher still running: the next launcher takes it over at once
+// instead of waiting for good. One still being written is held, and waited for.
 TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
     const QString product = own + "Detailing";
     testsupport::writeAll(product, "#!/bin/sh\n");
@@ -293,7 +294,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         QTimer::singleShot(600, [&] {
             QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner);
             testsupport::writeAll(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\n" + ours +
-                                                "\n\n");
+                                            "\n\n");
             QTimer::singleShot(400, [&] { QFile::remove(lock); });
         });
         ScriptedPrompts prompts;
@@ -301,6 +302,23 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         const qint64 start = form.elapsedMs();
         form.Load();
         EXPECT_GE(form.elapsedMs() - start, 1000);
+        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    }
+
+    // One left so a moment ago by a launcher killed then is taken over once the
+    // moment a launcher takes to write its lock is well past.
+    {
+        QFile::remove(started);
+        testsupport::writeAll(lock, "");
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
+        rescue.start(8000);
+        ScriptedPrompts prompts;
+        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+        const qint64 start = form.elapsedMs();
+        form.Load();
+        EXPECT_LT(form.elapsedMs() - start, 4000);
         EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
     }
 
