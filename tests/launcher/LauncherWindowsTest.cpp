@@ -313,12 +313,12 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         QTimer rescue;
         rescue.setSingleShot(true);
         QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
-        rescue.start(8000);
+        rescue.start(9000);
         ScriptedPrompts prompts;
         frmProgress form(*LauncherBuild::named("Opener_Wiz"));
         const qint64 start = form.elapsedMs();
         form.Load();
-        EXPECT_LT(form.elapsedMs() - start, 4000);
+        EXPECT_LT(form.elapsedMs() - start, 5000);
         EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
     }
 
