@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,15 +47,31 @@ frmProgress::~frmProgress() {
 
 namespace {
 
+// A launcher makes its lock empty, then locks it, then writes it: for that
+// moment the file names no launcher and nobody holds it. Left so longer than
+// this, its launcher was killed in the middle.
+constexpr qint64 kUnwrittenLockMs = 2000;
+
+// Whether the file was last changed a while ago (or, the clock put back since,
+// a while ahead): not a lock being made now.
+bool leftAWhile(const struct stat& file) {
+    const qint64 changed = qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1000000;
+    return std::abs(QDateTime::currentMSecsSinceEpoch() - changed) >= kUnwrittenLockMs;
+}
+
 // A launcher killed as it wrote its lock left the file empty or cut short, or
 // one nobody can read: no launcher is found in it, so it never counts as stale,
 // and every launcher after it would wait for good. Such a file whose writer is
-// gone (a living one holds it locked from the moment it makes it) is taken
+// gone (a living one holds it locked from a moment after it makes it) is taken
 // away; true when it was.
 bool removeUnreadLock(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == EACCES && ::unlink(name.constData()) == 0;
+    if (fd < 0) {
+        struct stat unread {};
+        return errno == EACCES && ::stat(name.constData(), &unread) == 0 && leftAWhile(unread) &&
+               ::unlink(name.constData()) == 0;
+    }
     char text[256];
     const ssize_t size = ::read(fd, text, sizeof text);
     const QByteArray content(text, std::max<ssize_t>(size, 0));
@@ -66,7 +83,9 @@ bool removeUnreadLock(const QString& path) {
     struct stat there {};
     // The file still there is the one read, not the fresh lock of a launcher
     // that took the same one away a moment ago.
-    if (!named && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+    // Locked before it is old enough, the file of a launcher just making it would
+    // make that launcher's own lock fail, and the file taken away let two run.
+    if (!named && ::fstat(fd, &opened) == 0 && leftAWhile(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::stat(name.constData(), &there) == 0 && opened.st_dev == there.st_dev &&
         opened.st_ino == there.st_ino)
         removed = ::unlink(name.constData()) == 0;

@@ -171,7 +171,8 @@ void mdiMain::mnuView_Click(int Index) {
     if (!family || !family->OpenWindow) return;
     const std::function<void()> entry = family->OpenWindow;
     const QString name = family->WindowName;
-    guarded(basDetailing::ApplicationTitle(), [&] {
+    // Held to run after a command in hand, it outlives this call: nothing by reference.
+    guarded(basDetailing::ApplicationTitle(), [this, entry, name, Index] {
         if (OpenProject::Phases().Count() == 0) {
             Detailing().ShowProjectProperties(false);
             if (OpenProject::Phases().Count() == 0) return;

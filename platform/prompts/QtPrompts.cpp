@@ -187,8 +187,8 @@ public:
         QString pattern = typed.mid(typed.lastIndexOf(u'/') + 1);
         if (!pattern.contains(u'*') && !pattern.contains(u'?')) return false;
         if (QFileInfo::exists(QDir(directory()).absoluteFilePath(typed))) return false;
-        // Dots typed at its end are no part of it, as of a name.
-        while (pattern.endsWith(u'.') && pattern.size() > 1)
+        // Dots and blanks typed at its end are no part of it, as of a name.
+        while ((pattern.endsWith(u'.') || pattern.endsWith(u' ')) && pattern.size() > 1)
             pattern.chop(1);
         const qsizetype slash = typed.lastIndexOf(u'/');
         if (slash >= 0) {

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <fcntl.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -215,6 +216,16 @@ TEST_F(LauncherTest, ProgressWindowWaitsItsTurnUnseen) {
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+namespace {
+// As the lock of a launcher killed some while ago stands.
+void backdate(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+}
+} // namespace
+
 // A launcher killed as it wrote its lock left the file empty or cut short; one
 // may be unreadable, or name a process that is gone or is no launcher. None is
 // held by a launcher still running: the next launcher takes it over at once
@@ -253,6 +264,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         SCOPED_TRACE(c.what);
         QFile::remove(started);
         testsupport::writeAll(lock, c.content);
+        backdate(lock);
         if (!c.readable) {
             ASSERT_TRUE(QFile::setPermissions(lock, {}));
         }
@@ -270,12 +282,53 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         EXPECT_TRUE(prompts.messages().isEmpty());
     }
 
-    // A launcher that has just made its lock and not yet written it holds it.
+    // A launcher that has just made its lock, and neither locked nor written it
+    // yet, is not robbed of it: taken away, two launchers would run at once.
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "just made" : "just made, unreadable");
+        QFile::remove(started);
+        testsupport::writeAll(lock, "");
+        if (!readable) {
+            ASSERT_TRUE(QFile::setPermissions(lock, {}));
+        }
+        QTimer::singleShot(600, [&] {
+            QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner);
+            testsupport::writeAll(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\n" + ours +
+                                            "\n\n");
+            QTimer::singleShot(400, [&] { QFile::remove(lock); });
+        });
+        ScriptedPrompts prompts;
+        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+        const qint64 start = form.elapsedMs();
+        form.Load();
+        EXPECT_GE(form.elapsedMs() - start, 1000);
+        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    }
+
+    // One left so a moment ago by a launcher killed then is taken over once the
+    // moment a launcher takes to write its lock is well past.
+    {
+        QFile::remove(started);
+        testsupport::writeAll(lock, "");
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
+        rescue.start(9000);
+        ScriptedPrompts prompts;
+        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+        const qint64 start = form.elapsedMs();
+        form.Load();
+        EXPECT_LT(form.elapsedMs() - start, 5000);
+        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    }
+
+    // A launcher that has made its lock a while ago and not yet written it holds it.
     QFile::remove(started);
     QFile::remove(lock);
     const int held = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    backdate(lock);
     QTimer::singleShot(600, [&] {
         const QByteArray content =
             QByteArray::number(QCoreApplication::applicationPid()) + "\n" + ours + "\n\n";

@@ -998,6 +998,47 @@ TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A View command asked as Open's file dialog closes waits for the open, and then
+// opens its window: held, it no longer reads what its own call had left behind.
+TEST_F(MainWindowTest, AViewCommandAskedAsOpensDialogClosesOpensItsWindowAfterTheOpen) {
+    ServicesGuard guard;
+    int entries = 0;
+    TorvaneProject::RegisterFamily();
+    familyhooks::change(TorvaneProject::FamilyIndex, [&](FamilyDescriptor& family) {
+        family.OpenWindow = [&] {
+            ++entries;
+            QMdiSubWindow* child =
+                mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
+            child->show();
+        };
+    });
+    mdiMain& w = load();
+    clsPhases::NewPhase phase;
+    phase.Ref = QStringLiteral("A");
+    Project().Phases().Add(phase);
+
+    struct TypedAhead : ScriptedPrompts {
+        explicit TypedAhead(mdiMain& w) : window(w) {}
+        std::optional<QString> openFile(FileDialogRequest& request) override {
+            QTimer::singleShot(0, &window, [this] { window.mnuView[0]->trigger(); });
+            return ScriptedPrompts::openFile(request);
+        }
+        mdiMain& window;
+    } prompts(w);
+    prompts.cancel();
+    w.mnuFile[1]->trigger();
+    EXPECT_EQ(entries, 0);
+    ASSERT_TRUE(runLoopUntil([&] { return entries > 0; }));
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(w.ChildCount(), 1);
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.mdiArea()->subWindowList().first()->widget()->objectName(), "frmSecEntry");
+
+    m_prompts.answer(vb::vbNo);
+    EXPECT_TRUE(w.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MainWindowTest, AnEntryWindowThatRefusesToCloseKeepsTheMainWindowOpen) {
     class Stubborn : public QWidget {
     protected:

@@ -701,6 +701,9 @@ TEST(QtPrompts, APatternTypedAsTheNameListsTheFilesItMatches) {
     const Case cases[] = {
         {"*.txt", "plan.txt", ""},
         {"*.TXT.", "plan.txt", ""},
+        // Blanks at its end are no part of it either, as of a name.
+        {"*.txt ", "plan.txt", ""},
+        {"*.txt. ", "plan.txt", ""},
         {"Notes/*.txt", "site.TXT", "/Notes"},
         {"?ob*", "Job 12.hqn", ""},
     };
@@ -817,4 +820,5 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
     }
     EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
 }
+
 
