@@ -129,6 +129,12 @@ bool frmSelAnotherSect::eventFilter(QObject* watched, QEvent* event) {
                 choose();
                 return true;
             }
+            // The hidden Cancel is the window's cancel button: Escape closes the
+            // list without a choice, as Cancel's click does.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                cmdCancel->click();
+                return true;
+            }
         }
     }
     return frmDesignForm::eventFilter(watched, event);
