@@ -38,6 +38,10 @@ frmSelAnotherSect::frmSelAnotherSect(QWidget* parent)
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->setWordWrap(false);
+    // Tab leaves the list as it leaves any field (here it has nowhere to go);
+    // stepping through the cells it ran on into the next row, so Enter took a
+    // section the user had not picked.
+    m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { m_model->setSelectedRow(row + 1); });
@@ -127,6 +131,12 @@ bool frmSelAnotherSect::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 choose();
+                return true;
+            }
+            // The hidden Cancel is the window's cancel button: Escape closes the
+            // list without a choice, as Cancel's click does.
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                cmdCancel->click();
                 return true;
             }
         }

@@ -10,7 +10,8 @@ class RQHelpLine;
 
 // The select-another-section dialog: the list of the case in a grid, the row
 // of the section shown now chosen at opening. Enter or a double click takes
-// the chosen row when it may be taken, and beeps otherwise.
+// the chosen row when it may be taken, and beeps otherwise; Escape closes it
+// without a choice.
 class frmSelAnotherSect : public frmDesignForm {
     Q_OBJECT
 public:

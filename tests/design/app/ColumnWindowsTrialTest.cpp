@@ -409,6 +409,53 @@ TEST_F(ColumnWindowsTrial, TheListOfSectionsOpensReadyForTheCursorKeysAndEnter) 
     EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), next);
 }
 
+TEST_F(ColumnWindowsTrial, EscapeClosesTheListOfSectionsWithoutAChoice) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    const QString chosen = column->resultLabel(15)->Caption().trimmed();
+    QWidget* field = column->control("txtArray(15)");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::AltModifier); // "Select &Another"
+    QTest::qWait(300);
+    auto* dialog = dynamic_cast<frmSelAnotherSect*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->grid());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    // Nothing taken: the column shows the section Select chose, and the keys go
+    // back to the field they left.
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), chosen);
+    EXPECT_TRUE(column->picResultsSheet->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+TEST_F(ColumnWindowsTrial, TabInTheListOfSectionsLeavesTheChoiceAsItWas) {
+    mdiMain& w = load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    frmColmInp* column = checkColumn(w);
+    ASSERT_TRUE(column->picResultsSheet->isVisible());
+    const QString chosen = column->resultLabel(15)->Caption().trimmed();
+    QTest::mouseClick(column->cmdSelSect, Qt::LeftButton);
+    auto* dialog = dynamic_cast<frmSelAnotherSect*>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* grid = dialog->grid();
+    ASSERT_LT(grid->currentRow() + 1, grid->rowCount());
+    // More presses than the list has columns.
+    for (int i = 0; i <= grid->columnCount(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openWindows().contains("frmSelAnotherSect"));
+    EXPECT_EQ(column->resultLabel(15)->Caption().trimmed(), chosen);
+}
+
 namespace {
 // A close that waits in the queue as Select is clicked (the close box, Escape,
 // Cancel clicked just after) closes the window, and the selection is not made
