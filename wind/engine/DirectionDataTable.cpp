@@ -156,8 +156,14 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
             if (row != previous) loadBands();
         });
     }
-    for (QTableWidget* table : {directions, bands})
-        if (table) rqkeys::typeDecimalFromKeypadInCells(table);
+    for (QTableWidget* table : {directions, bands}) {
+        if (!table) continue;
+        rqkeys::typeDecimalFromKeypadInCells(table);
+        // Tab goes on to the next control, as in the program's other grids; the arrow
+        // keys move between cells. Moving from cell to cell, Tab would never leave the
+        // table: from the last cell it comes round to the first.
+        table->setTabKeyNavigation(false);
+    }
     connect(directions, &QTableWidget::itemChanged, this, &DirectionDataTable::directionEdited);
     connect(cmdCopyToAll, &QPushButton::clicked, this, &DirectionDataTable::copyToAll);
     load();

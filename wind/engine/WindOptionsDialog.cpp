@@ -89,6 +89,8 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
         months << m.left(3);
     grdSeasonFactors->setVerticalHeaderLabels(months);
     grdSeasonFactors->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Read only: Tab passes on to OK rather than through its sixty cells.
+    grdSeasonFactors->setTabKeyNavigation(false);
     grdSeasonFactors->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdSeasonFactors->verticalHeader()->setDefaultSectionSize(grdSeasonFactors->fontMetrics().height() + 4);
     const WindParameters& parameters = engine.parameters();

@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -1050,6 +1051,71 @@ TEST(WindEngineDialogs, NoTwoCaptionsShareTheirAltKey) {
             << "wizard page " << page;
         wizard.next();
     }
+    wizard.reject();
+}
+
+// Without a mouse: Tab from where a dialog or wizard page opens goes once round all its
+// controls, into each direction table and out again to the buttons beside and below it,
+// and comes back to where it began. (Moving from cell to cell, Tab never left a table.)
+TEST(WindEngineDialogs, TabGoesOnceRoundEveryControlThroughTheTables) {
+    Engine engine;
+    // Each control Tab gives the focus to, in turn, until it is back where it began;
+    // nullptr last when it never came back.
+    const auto round = [] {
+        QWidget* first = QApplication::focusWidget();
+        QList<QWidget*> reached;
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first) return reached;
+            reached << QApplication::focusWidget();
+        }
+        return reached << nullptr;
+    };
+    const auto check = [&](QWidget* window, const QList<QWidget*>& controls, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->window(), window);
+        const QList<QWidget*> reached = round();
+        ASSERT_FALSE(reached.contains(nullptr))
+            << "Tab stays in " << reached.at(reached.size() - 2)->objectName().toStdString();
+        EXPECT_EQ(QSet<QWidget*>(reached.begin(), reached.end()).size(), reached.size()); // each once
+        for (QWidget* control : controls)
+            EXPECT_TRUE(reached.contains(control) || control == QApplication::focusWidget())
+                << control->objectName().toStdString();
+    };
+    {
+        SiteEditorDialog editor(engine);
+        showActive(editor);
+        const DirectionDataTable* t = editor.directionData;
+        check(&editor,
+              {t->directions, t->cmdCopyToAll, t->bands, t->cmdAddBand, t->cmdDeleteBand,
+               editor.buttons()->button(QDialogButtonBox::Ok),
+               editor.buttons()->button(QDialogButtonBox::Cancel)},
+              "site editor");
+        editor.reject();
+    }
+    {
+        WindOptionsDialog options(engine);
+        showActive(options);
+        check(&options,
+              {options.grdSeasonFactors, options.chkAltitudeFactor,
+               options.buttons()->button(QDialogButtonBox::Ok)},
+              "options");
+        options.reject();
+    }
+    SiteWizard wizard(engine);
+    showActive(wizard);
+    wizard.next();
+    check(&wizard,
+          {wizard.terrain->directions, wizard.terrain->cmdCopyToAll, wizard.terrain->bands,
+           wizard.button(QWizard::NextButton)},
+          "terrain page");
+    wizard.next();
+    wizard.next();
+    check(&wizard,
+          {wizard.obstructions->directions, wizard.obstructions->cmdCopyToAll,
+           wizard.button(QWizard::FinishButton)},
+          "obstructions page");
     wizard.reject();
 }
 
