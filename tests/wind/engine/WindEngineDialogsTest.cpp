@@ -8,6 +8,7 @@
 #include "ModalDialogs.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/prompts/QtPrompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
@@ -40,6 +41,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -519,6 +521,10 @@ TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
     EXPECT_EQ(table->bands->item(0, 0)->text(), "2");
     EXPECT_EQ(table->bands->item(1, 1)->text(), "200");
     EXPECT_EQ(table->directions->item(3, DirectionDataTable::Crest)->text(), "0");
+    // The last cell refused is the one selected, to be typed again.
+    EXPECT_EQ(table->currentDirection(), 5);
+    EXPECT_EQ(table->directions->currentColumn(), int(DirectionDataTable::ObstHeight));
+    table->setCurrentDirection(3);
 
     // Bands: add one before the first, change it, then copy the direction to all.
     table->bands->setCurrentCell(0, 0);
@@ -1117,6 +1123,51 @@ TEST(WindEngineDialogs, TabGoesOnceRoundEveryControlThroughTheTables) {
            wizard.button(QWizard::FinishButton)},
           "obstructions page");
     wizard.reject();
+}
+
+// A value refused in a cell is said in a message box; once the box is answered the focus
+// is back in that cell, so the value typed next goes there. (It was left to whichever
+// control the window system gave it, and the keys typed next went nowhere.)
+TEST(SiteEditorDialog, ARefusedCellHasTheFocusOnceTheMessageIsAnswered) {
+    QtPrompts boxes; // a real message box, which takes the focus while it is up
+    Prompts* before = Prompts::install(&boxes);
+    Engine engine;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    DirectionDataTable* table = dialog.directionData;
+    const struct {
+        QTableWidget* grid;
+        int row, column;
+    } cells[] = {{table->bands, 1, 1}, {table->directions, 2, DirectionDataTable::ObstHeight}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        c.grid->setFocus();
+        c.grid->setCurrentCell(c.row, c.column);
+        QTest::keyClicks(c.grid, "x"); // opens the cell's editor with the letter
+        ASSERT_NE(QApplication::focusWidget(), c.grid);
+        QString said;
+        testsupport::whenModal([&said](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) said = message->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the cell is taken after the key
+        ASSERT_TRUE(QTest::qWaitFor([&said] { return !said.isEmpty(); }));
+        EXPECT_TRUE(said.endsWith("\"x\" is not a number.")) << said.toStdString();
+        // The window system gives the dialog back its activation once the box has gone,
+        // and with it the cell's editor.
+        QTest::qWait(50);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(QApplication::focusWidget(), c.grid);
+        EXPECT_EQ(c.grid->currentRow(), c.row);
+        EXPECT_EQ(c.grid->currentColumn(), c.column);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.grid->item(c.row, c.column)->text() == "9"; }))
+            << c.grid->item(c.row, c.column)->text().toStdString();
+    }
+    dialog.reject();
+    Prompts::install(before);
 }
 
 // A new site with Auto site: its terrain comes from the roughness analysis on the map
