@@ -292,7 +292,13 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
                   QStringList{QStringLiteral("Site editor: ") + QLatin1String(c.message)})
             << c.typed;
         EXPECT_EQ(c.box->text(), QLatin1String(c.shown)) << c.typed;
+        // The focus stays in the field with its value selected, so the next value typed
+        // takes its place (typed after it, 12 over an altitude of 0 made 012).
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << c.typed;
+        EXPECT_EQ(c.box->selectedText(), QLatin1String(c.shown)) << c.typed;
     }
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(fields->txtSiteAltitude->text(), "12");
     prompts.clear();
     type(fields->txtBaseV, "27.5");
     type(fields->txtTitle, "Yard");
