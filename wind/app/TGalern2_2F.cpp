@@ -46,6 +46,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -1138,6 +1140,15 @@ bool TGalern2_2F::HaEnterFListsKeepable() {
         if (problem.isEmpty()) return true;
         Prompts::current().msgBox(problem, vb::vbExclamation | vb::vbOKOnly, HaEnterF->windowTitle());
         memo->setFocus();
+        // The first value refused is selected, to be typed again.
+        for (QTextBlock line = memo->document()->begin(); !refused.isEmpty() && line.isValid();
+             line = line.next())
+            if (line.text().trimmed() == refused.first()) {
+                QTextCursor cursor(line);
+                cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                memo->setTextCursor(cursor);
+                break;
+            }
         return false;
     };
     return check(HaEnterF->HeightMemo, HeightsFallback, QStringLiteral("Heights")) &&

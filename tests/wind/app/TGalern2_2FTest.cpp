@@ -924,10 +924,15 @@ TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
             dialog->BitBtn1->click();
             EXPECT_TRUE(dialog->isVisible()); // still open, nothing taken
             EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
+            // The focus is on the first value refused, selected to be typed over.
+            EXPECT_EQ(dialog->focusWidget(), dialog->HeightMemo);
+            EXPECT_EQ(dialog->HeightMemo->textCursor().selectedText(), "0");
             dialog->HeightMemo->setPlainText("7.5\n12");
             dialog->DiagonalMemo->setPlainText("5\n-1");
             dialog->BitBtn1->click();
             EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), dialog->DiagonalMemo);
+            EXPECT_EQ(dialog->DiagonalMemo->textCursor().selectedText(), "-1");
             QStringList many;
             for (int i = 1; i <= 60; ++i)
                 many << QString::number(100 + i);
