@@ -763,6 +763,64 @@ TEST(WindOptionsDialog, AnOrographyFileIsCheckedWhenChosen) {
 // site file, where the engine reads it. Choosing "External data file" again
 // takes it from there without a question, and Browse opens in that folder,
 // wherever the program was started.
+// From the keyboard the arrow keys pass over "External data file" to "None (flat)"
+// without its file being asked for; stopped on it, the file is asked for once the list
+// is left, or at OK. (Each key asked at once and, cancelled, put the list back where it
+// was: "None (flat)" could not be reached with the arrow keys.)
+TEST(WindOptionsDialog, TheArrowKeysPassOverTheExternalFile) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    {
+        WindOptionsDialog dialog(engine);
+        showActive(dialog);
+        QComboBox* list = dialog.cboTopography;
+        list->setFocus();
+        ASSERT_EQ(list->currentIndex(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), "None (flat)");
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::qWait(20);
+        EXPECT_TRUE(prompts.records().isEmpty());
+        press(dialog.buttons(), QDialogButtonBox::Ok);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(engine.TopogMode(), 2);
+    }
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    QComboBox* list = dialog.cboTopography;
+    const struct {
+        const char* way;
+        Qt::Key key;
+    } leaving[] = {{"Tab", Qt::Key_Tab}, {"Return for OK", Qt::Key_Return}};
+    for (const auto& l : leaving) {
+        SCOPED_TRACE(l.way);
+        prompts.clear();
+        prompts.cancel();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        ASSERT_EQ(list->currentText(), "External data file");
+        EXPECT_TRUE(prompts.records().isEmpty()); // not yet
+        QTest::keyClick(list, l.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.records().isEmpty(); }));
+        ASSERT_EQ(prompts.records().size(), 1);
+        EXPECT_EQ(prompts.records()[0].title, "Orography file");
+        // Cancelled: the list goes back, and OK does not close the dialog on it.
+        EXPECT_EQ(list->currentText(), "None (flat)");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // Escape with it chosen cancels the dialog and asks nothing.
+    prompts.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentText(), "External data file");
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(engine.TopogMode(), 2);
+}
+
 TEST(WindOptionsDialog, AnOrographyFileNamedWithoutAFolderIsTheOneBesideTheSite) {
     Engine engine;
     const QString folder = testsupport::freshFolder("orography") + "/Job";
