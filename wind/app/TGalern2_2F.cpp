@@ -46,6 +46,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -332,9 +334,9 @@ void TGalern2_2F::OpenCommandLine(const QStringList& arguments) {
     QString site = arguments.first();
     // A file manager or desktop entry may hand the file over as a file:// address
     // (spaces as %20): the site is the file it names, not a file of that name.
-    if (const QUrl url(site);
-        url.isLocalFile() && site.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) &&
-        !QFileInfo::exists(site))
+    if (const QUrl url(site); url.isLocalFile() &&
+                              site.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) &&
+                              !QFileInfo::exists(site))
         site = url.toLocalFile();
     if (QFileInfo(site).suffix().toUpper() != QLatin1String("GLN")) return;
     loadSite(site);
@@ -667,8 +669,9 @@ void TGalern2_2F::replaceSite(const std::function<void()>& command) {
 }
 
 bool TGalern2_2F::mayDiscardSite() {
-    return !m_unsaved || m_siteGivenUp || Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
-                                                   vb::vbExclamation | vb::vbYesNo, ProgramTitle) == vb::vbYes;
+    return !m_unsaved || m_siteGivenUp ||
+           Prompts::current().msgBox(QStringLiteral("OK to discard site and reporting data?"),
+                                     vb::vbExclamation | vb::vbYesNo, ProgramTitle) == vb::vbYes;
 }
 
 void TGalern2_2F::closeEvent(QCloseEvent* event) {
@@ -1058,24 +1061,27 @@ void TGalern2_2F::SeriesClick(int series, int index) {
                                      : QStringLiteral("Diagonal dimension (m) :"));
     Chart1->highlight(HeightsChart::Series(series), index);
     HaEditF->setValue(EditValue);
-    const int result = HaEditF->exec();
-    const std::optional<double> value = WindDialog::number(HaEditF->Edit1->text());
-    const bool typed = value.has_value();
-    // Kept as the settings will give it back, so this session reports what the next one will.
-    EditValue = windlists::keptValue(float(typed ? *value : HaEditF->EditValue));
-    // A value the settings could not give back is refused, as the text dialog refuses it.
-    const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
-    QString problem;
-    if ((result == THaEditF::mrOk || (result == THaEditF::mrAll && typed)) &&
-        !windlists::keepable(float(EditValue)))
-        problem = notAboveZero(what, {HaEditF->Edit1->text().trimmed()});
-    else if (result == THaEditF::mrAll && typed &&
-             !windlists::fitsText(list + QList<float>{float(EditValue)}))
-        problem = tooMany(what.toLower());
-    if (!problem.isEmpty()) {
+    int result = 0;
+    bool typed = false;
+    for (;;) {
+        result = HaEditF->exec();
+        const std::optional<double> value = WindDialog::number(HaEditF->Edit1->text());
+        typed = value.has_value();
+        // Kept as the settings will give it back, so this session reports what the next one will.
+        EditValue = windlists::keptValue(float(typed ? *value : HaEditF->EditValue));
+        // A value the settings could not give back is refused, as the text dialog refuses it.
+        const QString what = heights ? QStringLiteral("Heights") : QStringLiteral("Diagonals");
+        QString problem;
+        if ((result == THaEditF::mrOk || (result == THaEditF::mrAll && typed)) &&
+            !windlists::keepable(float(EditValue)))
+            problem = notAboveZero(what, {HaEditF->Edit1->text().trimmed()});
+        else if (result == THaEditF::mrAll && typed &&
+                 !windlists::fitsText(list + QList<float>{float(EditValue)}))
+            problem = tooMany(what.toLower());
+        if (problem.isEmpty()) break;
         Prompts::current().msgBox(problem, vb::vbExclamation | vb::vbOKOnly, HaEditF->windowTitle());
-        Chart1->setPoints(HeightsChart::Series(series), list);
-        return;
+        // The dialog comes back with the value refused in it, selected, to be typed
+        // again or cancelled, as the text dialog stays open on its refusal.
     }
     switch (result) {
     case THaEditF::mrOk:
@@ -1134,6 +1140,15 @@ bool TGalern2_2F::HaEnterFListsKeepable() {
         if (problem.isEmpty()) return true;
         Prompts::current().msgBox(problem, vb::vbExclamation | vb::vbOKOnly, HaEnterF->windowTitle());
         memo->setFocus();
+        // The first value refused is selected, to be typed again.
+        for (QTextBlock line = memo->document()->begin(); !refused.isEmpty() && line.isValid();
+             line = line.next())
+            if (line.text().trimmed() == refused.first()) {
+                QTextCursor cursor(line);
+                cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                memo->setTextCursor(cursor);
+                break;
+            }
         return false;
     };
     return check(HaEnterF->HeightMemo, HeightsFallback, QStringLiteral("Heights")) &&

@@ -156,8 +156,14 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
             if (row != previous) loadBands();
         });
     }
-    for (QTableWidget* table : {directions, bands})
-        if (table) rqkeys::typeDecimalFromKeypadInCells(table);
+    for (QTableWidget* table : {directions, bands}) {
+        if (!table) continue;
+        rqkeys::typeDecimalFromKeypadInCells(table);
+        // Tab goes on to the next control, as in the program's other grids; the arrow
+        // keys move between cells. Moving from cell to cell, Tab would never leave the
+        // table: from the last cell it comes round to the first.
+        table->setTabKeyNavigation(false);
+    }
     connect(directions, &QTableWidget::itemChanged, this, &DirectionDataTable::directionEdited);
     connect(cmdCopyToAll, &QPushButton::clicked, this, &DirectionDataTable::copyToAll);
     load();
@@ -249,11 +255,28 @@ void DirectionDataTable::setCurrentDirection(int d) {
     loadBands();
 }
 
-bool DirectionDataTable::apply(const WindDirectionData& data, int d) {
+void DirectionDataTable::refuseCell(QTableWidgetItem* cell, const QString& message) {
+    QTableWidget* table = cell->tableWidget();
+    const int row = cell->row();
+    const int column = cell->column();
+    load(); // the cells show the site's values again
+    m_refuse(message);
+    // The focus comes back to the value refused, not to wherever the message left it
+    // (the cell's editor is gone by the time the window is active again).
+    table->setCurrentCell(row, column);
+    table->setFocus(Qt::OtherFocusReason);
+}
+
+bool DirectionDataTable::apply(const WindDirectionData& data, int d, QTableWidgetItem* cell) {
     const QString problem = data.problem();
     if (!problem.isEmpty()) {
-        load(); // the cells show the site's values again
-        m_refuse(QStringLiteral("Direction %1\u00b0: ").arg(d * 30) + problem);
+        const QString message = QStringLiteral("Direction %1\u00b0: ").arg(d * 30) + problem;
+        if (cell) {
+            refuseCell(cell, message);
+        } else {
+            load();
+            m_refuse(message);
+        }
         return false;
     }
     m_site.Direction[d] = data;
@@ -267,13 +290,13 @@ void DirectionDataTable::directionEdited(QTableWidgetItem* item) {
     const QString typed = item->text();
     const auto value = WindDialog::number(typed);
     if (!value) {
-        load();
-        m_refuse(QStringLiteral("Direction %1\u00b0: \"%2\" is not a number.").arg(d * 30).arg(typed));
+        refuseCell(item,
+                   QStringLiteral("Direction %1\u00b0: \"%2\" is not a number.").arg(d * 30).arg(typed));
         return;
     }
     WindDirectionData data = m_site.Direction[d];
     valueOf(data, column) = *value;
-    apply(data, d);
+    apply(data, d, item);
 }
 
 void DirectionDataTable::bandEdited(QTableWidgetItem* item) {
@@ -292,11 +315,11 @@ void DirectionDataTable::bandEdited(QTableWidgetItem* item) {
         ok = true;
     }
     if (!ok) {
-        load();
-        m_refuse(QStringLiteral("Direction %1\u00b0: \"%2\" is not a number.").arg(d * 30).arg(typed));
+        refuseCell(item,
+                   QStringLiteral("Direction %1\u00b0: \"%2\" is not a number.").arg(d * 30).arg(typed));
         return;
     }
-    if (apply(data, d)) load();
+    if (apply(data, d, item)) load();
 }
 
 void DirectionDataTable::addBand() {

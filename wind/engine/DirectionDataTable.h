@@ -48,7 +48,10 @@ private:
     void addBand();
     void deleteBand();
     void copyToAll();
-    bool apply(const WindDirectionData& data, int d);
+    // A refused value: said, the site's value shown again, the focus back in its cell.
+    void refuseCell(QTableWidgetItem* cell, const QString& message);
+    // cell: the cell whose edit gave the data, where a refusal puts the focus back.
+    bool apply(const WindDirectionData& data, int d, QTableWidgetItem* cell = nullptr);
     double& valueOf(WindDirectionData& data, Column column) const;
     QString bandsSummary(int d) const;
 

@@ -93,6 +93,8 @@ bool SiteFieldsPanel::commit(RQTextBox* box) {
         box->setText(shown(box)); // the site keeps its value
         m_refuse(problem);
         box->setFocus();
+        // Selected, so that the value typed again takes its place.
+        box->selectAll();
     }
     m_committing = false;
     return problem.isEmpty();

@@ -8,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <utility>
 
 QStringList WindOptionsDialog::monthNames() {
     return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
@@ -89,6 +93,8 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
         months << m.left(3);
     grdSeasonFactors->setVerticalHeaderLabels(months);
     grdSeasonFactors->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Read only: Tab passes on to OK rather than through its sixty cells.
+    grdSeasonFactors->setTabKeyNavigation(false);
     grdSeasonFactors->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdSeasonFactors->verticalHeader()->setDefaultSectionSize(grdSeasonFactors->fontMetrics().height() + 4);
     const WindParameters& parameters = engine.parameters();
@@ -133,6 +139,7 @@ WindOptionsDialog::WindOptionsDialog(TGln2_2X& engine, QWidget* parent)
 
     connect(cboSeason, &QComboBox::currentIndexChanged, this, [this] { enableFields(); });
     connect(cboTopography, &QComboBox::activated, this, &WindOptionsDialog::topographyChosen);
+    cboTopography->installEventFilter(this);
     connect(cmdBrowseShFile, &QPushButton::clicked, this, &WindOptionsDialog::browseShFile);
 }
 
@@ -171,7 +178,38 @@ void WindOptionsDialog::browseShFile() {
     if (path) fileChosen(*path);
 }
 
+bool WindOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboTopography) {
+        if (event->type() == QEvent::KeyPress) {
+            // The list changes (and says it was chosen) while the key is handled.
+            m_keyChoice = true;
+            QTimer::singleShot(0, this, [this] { m_keyChoice = false; });
+        } else if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Tabbed on to the next control; a click or an Alt key elsewhere may be the
+            // Cancel button's, and OK asks in any case.
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                QTimer::singleShot(0, this, [this] {
+                    if (isVisible()) askPendingFile();
+                });
+        }
+    }
+    return WindDialog::eventFilter(watched, event);
+}
+
+bool WindOptionsDialog::askPendingFile() {
+    if (!std::exchange(m_fileAskPending, false) || cboTopography->currentIndex() != 1) return true;
+    m_keyChoice = false; // asked now, whatever key led here (Return for OK)
+    topographyChosen(1);
+    return cboTopography->currentIndex() == 1;
+}
+
 void WindOptionsDialog::topographyChosen(int mode) {
+    m_fileAskPending = mode == 1 && m_keyChoice;
+    if (m_fileAskPending) {
+        enableFields();
+        return;
+    }
     // An external file is checked as it is chosen; without a good one the choice is refused.
     if (mode == 1 &&
         (m_site.ShFile.isEmpty() || !OrographyTable::load(m_engine.orographyPath(m_site.ShFile)))) {
@@ -188,6 +226,7 @@ void WindOptionsDialog::topographyChosen(int mode) {
 }
 
 bool WindOptionsDialog::commit() {
+    if (!askPendingFile()) return false;
     m_options.Season = cboSeason->currentIndex();
     m_options.StartMonth = cboStartMonth->currentIndex();
     m_options.TopogMode = cboTopography->currentIndex();

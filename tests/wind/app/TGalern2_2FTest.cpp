@@ -591,9 +591,10 @@ TEST(Galern2_2, StartedNotMaximisedItsTitleBarIsOnTheScreen) {
     const QRect screen = p.window.screen()->availableGeometry();
     // The window system draws a frame here too, so the test tells the two places apart.
     ASSERT_NE(p.window.frameGeometry().top(), p.window.geometry().top());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return p.window.frameGeometry().topLeft() == screen.topLeft() + QPoint(1, 1); }))
-        << p.window.frameGeometry().x() << "," << p.window.frameGeometry().y();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return p.window.frameGeometry().topLeft() == screen.topLeft() + QPoint(1, 1);
+    })) << p.window.frameGeometry().x()
+        << "," << p.window.frameGeometry().y();
     EXPECT_EQ(p.window.frameGeometry().width(), screen.width());
 }
 
@@ -923,10 +924,15 @@ TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
             dialog->BitBtn1->click();
             EXPECT_TRUE(dialog->isVisible()); // still open, nothing taken
             EXPECT_EQ(p.window.HeightList, windlists::defaultHeights());
+            // The focus is on the first value refused, selected to be typed over.
+            EXPECT_EQ(dialog->focusWidget(), dialog->HeightMemo);
+            EXPECT_EQ(dialog->HeightMemo->textCursor().selectedText(), "0");
             dialog->HeightMemo->setPlainText("7.5\n12");
             dialog->DiagonalMemo->setPlainText("5\n-1");
             dialog->BitBtn1->click();
             EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), dialog->DiagonalMemo);
+            EXPECT_EQ(dialog->DiagonalMemo->textCursor().selectedText(), "-1");
             QStringList many;
             for (int i = 1; i <= 60; ++i)
                 many << QString::number(100 + i);
@@ -945,16 +951,25 @@ TEST(Galern2_2, HeightsTheSettingsCannotGiveBackAreRefusedWhereTyped) {
         EXPECT_EQ(p.window.HeightList, QList<float>({7.5, 12}));
         EXPECT_EQ(p.window.DiagonalList, QList<float>({5, 20}));
 
-        // The marker dialog refuses the same values.
+        // The marker dialog refuses the same values, and comes back with the value
+        // refused selected in it, to be typed again or cancelled.
         prompts.clear();
         const auto edit = [&](int index, const QString& typed, int button) {
-            testsupport::whenModal([=](QWidget* w) {
+            QString again;
+            testsupport::whenModal([=, &again](QWidget* w) {
                 auto* dialog = qobject_cast<THaEditF*>(w);
                 ASSERT_NE(dialog, nullptr);
                 dialog->Edit1->setText(typed);
                 dialog->done(button);
+                testsupport::whenModal([&again](QWidget* w) {
+                    auto* dialog = qobject_cast<THaEditF*>(w);
+                    ASSERT_NE(dialog, nullptr);
+                    again = dialog->Edit1->selectedText();
+                    dialog->done(THaEditF::mrCancel);
+                });
             });
             p.window.SeriesClick(HeightsChart::Heights, index);
+            EXPECT_EQ(again, typed);
         };
         edit(0, "0", THaEditF::mrOk);
         edit(1, "-4", THaEditF::mrAll);
@@ -1171,13 +1186,31 @@ TEST(Galern2_2, ChartMarkersAreEditedFromTheKeyboard) {
     QTest::keyClick(p.window.Chart1, Qt::Key_Right);
     QTest::keyClick(p.window.Chart1, Qt::Key_Up);
     EXPECT_EQ(p.window.Chart1->current(), (std::pair<int, int>{HeightsChart::Heights, 4}));
-    answer("0", THaEditF::mrOk); // refused with its message, the list as it was
+    // Refused with its message; the dialog comes back with the value typed, selected,
+    // and the focus in it: 25 typed over it and Return move the marker.
+    QString again;
+    testsupport::whenModal([&](QWidget* d) {
+        auto* dialog = qobject_cast<THaEditF*>(d);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->windowTitle() + ": " + dialog->Edit1->text();
+        dialog->Edit1->setText("0");
+        QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+        testsupport::whenModal([&again](QWidget* d) {
+            auto* dialog = qobject_cast<THaEditF*>(d);
+            ASSERT_NE(dialog, nullptr);
+            again = dialog->Edit1->selectedText();
+            EXPECT_EQ(QApplication::focusWidget(), dialog->Edit1);
+            QTest::keyClicks(dialog->Edit1, "25");
+            QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+        });
+    });
     prompts.answer(vb::vbOK);
     QTest::keyClick(p.window.Chart1, Qt::Key_Return);
     EXPECT_EQ(shown, "Edit height above ground: 20.0");
     EXPECT_EQ(messageTexts(prompts),
               QStringList{"Heights must be above 0 m (to one decimal, as they are kept): 0"});
-    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 20, 30, 50, 100}));
+    EXPECT_EQ(again, "0");
+    EXPECT_EQ(p.window.HeightList, QList<float>({2, 5, 12, 15, 25, 30, 50, 100}));
 }
 
 // An edit that sorts the marker elsewhere: the keyboard goes on from that marker,

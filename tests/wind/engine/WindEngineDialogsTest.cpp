@@ -8,6 +8,7 @@
 #include "ModalDialogs.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/controls/RQTextBox.h"
+#include "platform/prompts/QtPrompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
@@ -40,10 +41,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -289,7 +292,13 @@ TEST(SiteEditorDialog, TypedValuesAreCheckedWhereTheyAreTyped) {
                   QStringList{QStringLiteral("Site editor: ") + QLatin1String(c.message)})
             << c.typed;
         EXPECT_EQ(c.box->text(), QLatin1String(c.shown)) << c.typed;
+        // The focus stays in the field with its value selected, so the next value typed
+        // takes its place (typed after it, 12 over an altitude of 0 made 012).
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << c.typed;
+        EXPECT_EQ(c.box->selectedText(), QLatin1String(c.shown)) << c.typed;
     }
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(fields->txtSiteAltitude->text(), "12");
     prompts.clear();
     type(fields->txtBaseV, "27.5");
     type(fields->txtTitle, "Yard");
@@ -518,6 +527,10 @@ TEST(SiteEditorDialog, DirectionDataAndBandsAreChecked) {
     EXPECT_EQ(table->bands->item(0, 0)->text(), "2");
     EXPECT_EQ(table->bands->item(1, 1)->text(), "200");
     EXPECT_EQ(table->directions->item(3, DirectionDataTable::Crest)->text(), "0");
+    // The last cell refused is the one selected, to be typed again.
+    EXPECT_EQ(table->currentDirection(), 5);
+    EXPECT_EQ(table->directions->currentColumn(), int(DirectionDataTable::ObstHeight));
+    table->setCurrentDirection(3);
 
     // Bands: add one before the first, change it, then copy the direction to all.
     table->bands->setCurrentCell(0, 0);
@@ -750,6 +763,64 @@ TEST(WindOptionsDialog, AnOrographyFileIsCheckedWhenChosen) {
 // site file, where the engine reads it. Choosing "External data file" again
 // takes it from there without a question, and Browse opens in that folder,
 // wherever the program was started.
+// From the keyboard the arrow keys pass over "External data file" to "None (flat)"
+// without its file being asked for; stopped on it, the file is asked for once the list
+// is left, or at OK. (Each key asked at once and, cancelled, put the list back where it
+// was: "None (flat)" could not be reached with the arrow keys.)
+TEST(WindOptionsDialog, TheArrowKeysPassOverTheExternalFile) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    {
+        WindOptionsDialog dialog(engine);
+        showActive(dialog);
+        QComboBox* list = dialog.cboTopography;
+        list->setFocus();
+        ASSERT_EQ(list->currentIndex(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), "None (flat)");
+        QTest::keyClick(list, Qt::Key_Tab);
+        QTest::qWait(20);
+        EXPECT_TRUE(prompts.records().isEmpty());
+        press(dialog.buttons(), QDialogButtonBox::Ok);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(engine.TopogMode(), 2);
+    }
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    QComboBox* list = dialog.cboTopography;
+    const struct {
+        const char* way;
+        Qt::Key key;
+    } leaving[] = {{"Tab", Qt::Key_Tab}, {"Return for OK", Qt::Key_Return}};
+    for (const auto& l : leaving) {
+        SCOPED_TRACE(l.way);
+        prompts.clear();
+        prompts.cancel();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        ASSERT_EQ(list->currentText(), "External data file");
+        EXPECT_TRUE(prompts.records().isEmpty()); // not yet
+        QTest::keyClick(list, l.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.records().isEmpty(); }));
+        ASSERT_EQ(prompts.records().size(), 1);
+        EXPECT_EQ(prompts.records()[0].title, "Orography file");
+        // Cancelled: the list goes back, and OK does not close the dialog on it.
+        EXPECT_EQ(list->currentText(), "None (flat)");
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // Escape with it chosen cancels the dialog and asks nothing.
+    prompts.clear();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentText(), "External data file");
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(engine.TopogMode(), 2);
+}
+
 TEST(WindOptionsDialog, AnOrographyFileNamedWithoutAFolderIsTheOneBesideTheSite) {
     Engine engine;
     const QString folder = testsupport::freshFolder("orography") + "/Job";
@@ -1051,6 +1122,116 @@ TEST(WindEngineDialogs, NoTwoCaptionsShareTheirAltKey) {
         wizard.next();
     }
     wizard.reject();
+}
+
+// Without a mouse: Tab from where a dialog or wizard page opens goes once round all its
+// controls, into each direction table and out again to the buttons beside and below it,
+// and comes back to where it began. (Moving from cell to cell, Tab never left a table.)
+TEST(WindEngineDialogs, TabGoesOnceRoundEveryControlThroughTheTables) {
+    Engine engine;
+    // Each control Tab gives the focus to, in turn, until it is back where it began;
+    // nullptr last when it never came back.
+    const auto round = [] {
+        QWidget* first = QApplication::focusWidget();
+        QList<QWidget*> reached;
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first) return reached;
+            reached << QApplication::focusWidget();
+        }
+        return reached << nullptr;
+    };
+    const auto check = [&](QWidget* window, const QList<QWidget*>& controls, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->window(), window);
+        const QList<QWidget*> reached = round();
+        ASSERT_FALSE(reached.contains(nullptr))
+            << "Tab stays in " << reached.at(reached.size() - 2)->objectName().toStdString();
+        EXPECT_EQ(QSet<QWidget*>(reached.begin(), reached.end()).size(), reached.size()); // each once
+        for (QWidget* control : controls)
+            EXPECT_TRUE(reached.contains(control) || control == QApplication::focusWidget())
+                << control->objectName().toStdString();
+    };
+    {
+        SiteEditorDialog editor(engine);
+        showActive(editor);
+        const DirectionDataTable* t = editor.directionData;
+        check(&editor,
+              {t->directions, t->cmdCopyToAll, t->bands, t->cmdAddBand, t->cmdDeleteBand,
+               editor.buttons()->button(QDialogButtonBox::Ok),
+               editor.buttons()->button(QDialogButtonBox::Cancel)},
+              "site editor");
+        editor.reject();
+    }
+    {
+        WindOptionsDialog options(engine);
+        showActive(options);
+        check(&options,
+              {options.grdSeasonFactors, options.chkAltitudeFactor,
+               options.buttons()->button(QDialogButtonBox::Ok)},
+              "options");
+        options.reject();
+    }
+    SiteWizard wizard(engine);
+    showActive(wizard);
+    wizard.next();
+    check(&wizard,
+          {wizard.terrain->directions, wizard.terrain->cmdCopyToAll, wizard.terrain->bands,
+           wizard.button(QWizard::NextButton)},
+          "terrain page");
+    wizard.next();
+    wizard.next();
+    check(&wizard,
+          {wizard.obstructions->directions, wizard.obstructions->cmdCopyToAll,
+           wizard.button(QWizard::FinishButton)},
+          "obstructions page");
+    wizard.reject();
+}
+
+// A value refused in a cell is said in a message box; once the box is answered the focus
+// is back in that cell, so the value typed next goes there. (It was left to whichever
+// control the window system gave it, and the keys typed next went nowhere.)
+TEST(SiteEditorDialog, ARefusedCellHasTheFocusOnceTheMessageIsAnswered) {
+    QtPrompts boxes; // a real message box, which takes the focus while it is up
+    Prompts* before = Prompts::install(&boxes);
+    Engine engine;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    DirectionDataTable* table = dialog.directionData;
+    const struct {
+        QTableWidget* grid;
+        int row, column;
+    } cells[] = {{table->bands, 1, 1}, {table->directions, 2, DirectionDataTable::ObstHeight}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        c.grid->setFocus();
+        c.grid->setCurrentCell(c.row, c.column);
+        QTest::keyClicks(c.grid, "x"); // opens the cell's editor with the letter
+        ASSERT_NE(QApplication::focusWidget(), c.grid);
+        QString said;
+        testsupport::whenModal([&said](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) said = message->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the cell is taken after the key
+        ASSERT_TRUE(QTest::qWaitFor([&said] { return !said.isEmpty(); }));
+        EXPECT_TRUE(said.endsWith("\"x\" is not a number.")) << said.toStdString();
+        // The window system gives the dialog back its activation once the box has gone,
+        // and with it the cell's editor.
+        QTest::qWait(50);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(QApplication::focusWidget(), c.grid);
+        EXPECT_EQ(c.grid->currentRow(), c.row);
+        EXPECT_EQ(c.grid->currentColumn(), c.column);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.grid->item(c.row, c.column)->text() == "9"; }))
+            << c.grid->item(c.row, c.column)->text().toStdString();
+    }
+    dialog.reject();
+    Prompts::install(before);
 }
 
 // A new site with Auto site: its terrain comes from the roughness analysis on the map
