@@ -122,7 +122,8 @@ void RQTextBox::setSignAllowed(bool on) {
 }
 
 std::optional<QString> RQTextBox::enteredText(const QString& clip) {
-    return pasteText(clip, m_numericFormat || m_mask.isNumeric(), m_disabledKeys);
+    return pasteText(rqfield::inMaskCase(clip, m_mask, m_disabledKeys), m_numericFormat || m_mask.isNumeric(),
+                     m_disabledKeys);
 }
 
 const QString& RQTextBox::refusedText() const {
