@@ -263,6 +263,18 @@ public:
                 return;
             }
         }
+        // A name beginning with a dot (".hqn", the extension alone) makes a hidden
+        // file: saved, it was listed by no dialog, and opening it seemed lost.
+        if (acceptMode() == AcceptSave && files.size() == 1) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.isDir() && chosen.fileName().startsWith(u'.')) {
+                QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                       QStringLiteral("\nA file name cannot begin with a dot: the file would be "
+                                                      "hidden, and not listed to open.\nType another name."),
+                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return;
+            }
+        }
         if (folderMustExist && acceptMode() == AcceptSave && !files.isEmpty()) {
             const QFileInfo chosen(files.first());
             // A folder's own name is left to the dialog, which opens it.

@@ -591,6 +591,11 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QString(), QStringLiteral("Shop 4.hqn "), QStringLiteral("Shop 4.hqn"), "already exists"},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
+        // The extension alone, or any name beginning with a dot, would be a hidden
+        // file no dialog lists: refused, the dialog open.
+        {QString(), QStringLiteral(".hqn"), QString(), "cannot begin with a dot"},
+        {QString(), QStringLiteral(".HQN."), QString(), "cannot begin with a dot"},
+        {QString(), QStringLiteral(".Job"), QString(), "cannot begin with a dot"},
     };
     QtPrompts prompts;
     for (const Case& c : cases) {
