@@ -305,6 +305,7 @@ void RQComboBox::noteText() {
 
 std::optional<QString> RQComboBox::enteredText(const QString& clip) {
     std::optional<QString> text = pasteText(clip, m_mask.isNumeric(), m_disabledKeys);
+    if (text) *text = rqfield::inMaskCase(*text, m_mask, m_disabledKeys);
     if (text && !m_format.isEmpty() && !rqnumbertext::isNumberPattern(m_format))
         text = rqnumbertext::formatText(*text, m_format);
     return text;

@@ -51,6 +51,14 @@ bool retypedInMaskCase(QKeyEvent* event, const RQInputMask& mask, const QString&
     return true;
 }
 
+QString inMaskCase(const QString& text, const RQInputMask& mask, const QString& disabledKeys) {
+    QString cased;
+    cased.reserve(text.size());
+    for (const QChar c : text)
+        cased += c.isLetter() && !disabledKeys.contains(c) ? mask.applyCase(QString(c)) : QString(c);
+    return cased;
+}
+
 bool unclaimedAltKey(const QKeyEvent* event) {
     const QString typed = event->text();
     return (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&

@@ -29,6 +29,13 @@ bool typesCharacter(const QKeyEvent* event);
 // the retyped one was.
 bool retypedInMaskCase(QKeyEvent* event, const RQInputMask& mask, const QString& disabledKeys,
                        const std::function<void(QKeyEvent*)>& press);
+// A pasted or dropped text, once KeyPress has taken it, in the mask's case as
+// typing enters it: each letter in that case, those the field refuses (in
+// disabledKeys) left as they are. A value the field keeps in its own letters
+// (one its list holds, "t1") went in as copied, a mark in small letters where
+// typing gives capitals. KeyPress sees the letters as copied, as a window's
+// own key rule sees a key typed (a revision cell refuses a small letter).
+QString inMaskCase(const QString& text, const RQInputMask& mask, const QString& disabledKeys);
 // True for Alt and a printable key that no caption's access key took: the
 // field types nothing for it (the line edit would insert the bare letter).
 bool unclaimedAltKey(const QKeyEvent* event);

@@ -122,7 +122,9 @@ void RQTextBox::setSignAllowed(bool on) {
 }
 
 std::optional<QString> RQTextBox::enteredText(const QString& clip) {
-    return pasteText(clip, m_numericFormat || m_mask.isNumeric(), m_disabledKeys);
+    std::optional<QString> text = pasteText(clip, m_numericFormat || m_mask.isNumeric(), m_disabledKeys);
+    if (text) *text = rqfield::inMaskCase(*text, m_mask, m_disabledKeys);
+    return text;
 }
 
 const QString& RQTextBox::refusedText() const {

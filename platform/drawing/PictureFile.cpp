@@ -62,6 +62,14 @@ quint16 le16(const uchar* p) {
     return quint16(p[0] | p[1] << 8);
 }
 
+// A file Read may open: a regular one (a folder opened would have Qt's readers
+// warn on the terminal, and a pipe would hold the program) no larger than
+// kLargestFile. Built-in resources are checked where they are used.
+bool readableFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() <= kLargestFile;
+}
+
 bool isBmp(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
 }
@@ -359,7 +367,7 @@ void ReadAhead(const QString& path) {
             readAhead().keep(path, data, size, runs);
         return;
     }
-    if (!isBmp(path)) return;
+    if (!isBmp(path) || !readableFile(path)) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
@@ -376,6 +384,7 @@ QImage Read(const QString& path) {
         if (QImage image = InPlace(data, size); !image.isNull()) return image;
         if (const RunPicture runs = RunPicture::InPlace(data, size); !runs.isNull()) return runs.toImage();
     }
+    if (!path.startsWith(QLatin1Char(':')) && !readableFile(path)) return {};
     if (const QByteArray runs = runFileBytes(path); !runs.isEmpty())
         return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).toImage();
     if (QImage image = quickBmp(path); !image.isNull()) return image;
@@ -394,6 +403,7 @@ QSize Size(const QString& path) {
         if (const QImage image = InPlace(data, size); !image.isNull()) return image.size();
         if (const RunPicture runs = RunPicture::InPlace(data, size); !runs.isNull()) return runs.size();
     }
+    if (!path.startsWith(QLatin1Char(':')) && !readableFile(path)) return {};
     if (const QByteArray runs = runFileBytes(path); !runs.isEmpty())
         return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).size();
     QImageReader reader;

@@ -41,7 +41,14 @@ bool PrefaultForReading(const QImage& image);
 // null for anything else.
 RunPicture Runs(const QString& path);
 
-// The picture in a file or built-in resource (":/..."); null when unreadable.
+// A picture file larger than this is not read: far beyond any picture the
+// programs show (Qt's readers refuse a picture of a quarter of it), while a
+// damaged or hostile file of gigabytes would be held whole in memory.
+constexpr qint64 kLargestFile = qint64(512) << 20;
+
+// The picture in a file or built-in resource (":/..."); null when unreadable,
+// and without a word for a path that is no regular file (a folder) or a file
+// larger than kLargestFile.
 // A run picture (a resource, or a file named *.runs) is read as 24-bit.
 // A BMP that FromBmp takes is read by it from the file's bytes. A 32-bit BMP
 // is opaque unless its bit fields give an alpha that some pixel uses.
@@ -52,7 +59,8 @@ QImage Read(const QString& path);
 // its pictures while it waits for the fonts. Anything else is left alone.
 void ReadAhead(const QString& path);
 
-// Its size, read from the header only; empty when unreadable.
+// Its size, read from the header only; empty when unreadable, and for what
+// Read refuses unread.
 QSize Size(const QString& path);
 
 } // namespace PictureFile

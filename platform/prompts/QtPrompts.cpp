@@ -167,6 +167,12 @@ public:
     // Added here rather than by the dialog, which adds it only to a name
     // holding no "." at all: "Job 12.5" was saved without it.
     QString defaultExt;
+    // The files and filter as the dialog was accepted with them. Read after it
+    // has closed, the name field would also hold a key typed right after
+    // Return, which the events of the same batch bring in as the dialog
+    // closes: "JOB.HQF" then x opened "JOB.HQFx", and "Mine" saved "Minex".
+    QStringList acceptedFiles;
+    QString acceptedFilter;
 
     static bool nameTooLong(const QString& path) {
         const QFileInfo info(path);
@@ -206,6 +212,14 @@ public:
         model->setNameFilters({pattern});
         edit->setText(pattern);
         return true;
+    }
+
+    void done(int result) override {
+        if (result == Accepted) {
+            acceptedFiles = inOtherCase.isEmpty() ? selectedFiles() : QStringList{inOtherCase};
+            acceptedFilter = selectedNameFilter();
+        }
+        QFileDialog::done(result);
     }
 
     void accept() override {
@@ -259,6 +273,18 @@ public:
                                                                      "try again.")
                                                     : QStringLiteral("\nThe folder does not exist.\nCheck the "
                                                                      "path and try again.")),
+                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return;
+            }
+        }
+        // A name beginning with a dot (".hqn", the extension alone) makes a hidden
+        // file: saved, it was listed by no dialog, and opening it seemed lost.
+        if (acceptMode() == AcceptSave && files.size() == 1) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.isDir() && chosen.fileName().startsWith(u'.')) {
+                QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                       QStringLiteral("\nA file name cannot begin with a dot: the file would be "
+                                                      "hidden, and not listed to open.\nType another name."),
                                    vb::vbOKOnly | vb::vbExclamation, windowTitle());
                 return;
             }
@@ -351,9 +377,9 @@ std::optional<QString> fileDialog(FileDialogRequest& r, QFileDialog::AcceptMode 
             });
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    updateFilterIndex(r, filters, dialog.selectedNameFilter());
-    return dialog.inOtherCase.isEmpty() ? dialog.selectedFiles().first() : dialog.inOtherCase;
+    if (dialog.exec() != QDialog::Accepted || dialog.acceptedFiles.isEmpty()) return std::nullopt;
+    updateFilterIndex(r, filters, dialog.acceptedFilter);
+    return dialog.acceptedFiles.first();
 }
 } // namespace
 

@@ -202,8 +202,24 @@ bool TGln2_2X::SaveSite(const QString& path) {
     // Saved again where it was read or written: a stick pulled out since leaves
     // its mount folder behind, on the disk beneath.
     const bool same = !m_sitePath.isEmpty() && QFileInfo(path).absoluteFilePath() == m_sitePath;
-    if (!WindSiteFile::save(path, m_site, m_options, &m_lastError, same ? m_siteFileIdentity : std::nullopt))
+    // An orography file named beside the site stays so named while the site is
+    // saved in the same folder; saved in another, where the name would stand
+    // for another file or none, the site names it with its folder, so that
+    // opened from there it still finds it.
+    const QString folder = QFileInfo(path).absolutePath();
+    WindSite site = m_site;
+    if (!site.ShFile.isEmpty() && !QFileInfo(site.ShFile).isAbsolute()) {
+        const QString meant = QFileInfo(besideSite(m_siteFolder, site.ShFile)).absoluteFilePath();
+        const QString named = QDir::cleanPath(meant);
+        // A folder the site file's letters cannot hold keeps the name as it was.
+        if (QFileInfo(meant).isFile() && named != QDir::cleanPath(besideSite(folder, site.ShFile)) &&
+            windlimits::codePageProblem(windlimits::OrographyFileName, named).isEmpty())
+            site.ShFile = named;
+    }
+    if (!WindSiteFile::save(path, site, m_options, &m_lastError, same ? m_siteFileIdentity : std::nullopt))
         return false;
+    m_site.ShFile = site.ShFile;
+    m_siteFolder = folder;
     rememberSiteFile(path);
     return true;
 }

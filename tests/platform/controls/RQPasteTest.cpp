@@ -174,6 +174,27 @@ TEST(RQTextBoxPaste, CharactersGoThroughKeyPressAndTheRefusedKeys) {
     EXPECT_EQ(quoted.box->Text(), "");
 }
 
+// A capitals-only box shows a value it was given as stored in its own letters
+// ("t1" read from a file), yet that value pasted goes in as typing it would:
+// in capitals. A letter the box refuses is not made another one it takes.
+TEST(RQTextBoxPaste, AStoredValuePastedTakesTheMasksCase) {
+    for (const auto& paste : kPasteWays) {
+        Window win;
+        win.box->setInputMask(">");
+        win.box->setStoredText("t1");
+        win.box->selectAll();
+        QApplication::clipboard()->setText("t1");
+        paste(win.box);
+        EXPECT_EQ(win.box->Text(), "T1");
+
+        win.box->setDisabledKeys("q");
+        win.box->selectAll();
+        QApplication::clipboard()->setText("q1");
+        paste(win.box);
+        EXPECT_EQ(win.box->Text(), "T1");
+    }
+}
+
 // A locked field pastes nothing and cuts nothing; Ctrl+C still copies what it shows.
 TEST(RQTextBoxPaste, ALockedFieldNeitherTakesNorCuts) {
     Window win;
@@ -192,7 +213,9 @@ TEST(RQTextBoxPaste, ALockedFieldNeitherTakesNorCuts) {
 }
 
 // A drop-down combo's text takes a paste as its typing would: the mark field's
-// capitals and length, a list-held box's entries; the rest is refused whole.
+// capitals (also for a mark its list holds in small letters, which it shows so
+// when picked from the list) and length, a list-held box's entries; the rest
+// is refused whole.
 TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
     struct Case {
         const char* what;
@@ -218,7 +241,7 @@ TEST(RQComboBoxPaste, TakesWhatTypingWouldAndRefusesTheRestWhole) {
             auto* box = new RQComboBox(&w);
             new QVBoxLayout(&w);
             w.layout()->addWidget(box);
-            box->AddItems({"145", "205"});
+            box->AddItems({"145", "205", "b12"});
             box->setInputMask(">");
             box->setMaxLength(6);
             box->setLimitToList(c.limitToList);

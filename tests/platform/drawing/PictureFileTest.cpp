@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,40 @@ TEST(PictureFile, ABmpOverTheAllocationLimitIsNoPicture) {
     EXPECT_TRUE(overRead.isNull());
     EXPECT_TRUE(overQuick.isNull());
     EXPECT_FALSE(quick().isNull());
+}
+
+// A picture named by a folder, or a file of gigabytes under a picture's name
+// (a damaged medium, a disk image), is no picture and is not read: the folder
+// had Qt's readers warn on the terminal, and the file was read whole into
+// memory (ahead at start-up, or as a run picture) or decoded from its header.
+TEST(PictureFile, AFolderOrAFileOfGigabytesIsNoPictureAndIsNotRead) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("picturenotfile")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("Folder.bmp")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("Folder.png")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("Folder.runs")));
+    // A sound 2 x 2 picture at its start, then nothing (sparse) to past the limit.
+    const QString large = folder.filePath(QStringLiteral("Large.bmp"));
+    testsupport::writeAll(large, bmpBytes(Bmp{2, 2}));
+    ASSERT_EQ(PictureFile::Read(large).size(), QSize(2, 2));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(PictureFile::kLargestFile + 1));
+    }
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    for (const char* name : {"Folder.bmp", "Folder.png", "Folder.runs", "Large.bmp"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QLatin1String(name));
+        PictureFile::ReadAhead(path);
+        EXPECT_TRUE(PictureFile::Read(path).isNull());
+        EXPECT_TRUE(PictureFile::Size(path).isEmpty());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.join(u'\n').toStdString(), "");
 }
 
 // A 32-bit BMP shows its colours where its fourth byte is no alpha: left 0 by

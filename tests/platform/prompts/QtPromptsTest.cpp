@@ -591,6 +591,11 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionToANameHoldingADot) {
         {QString(), QStringLiteral("Shop 4.hqn "), QStringLiteral("Shop 4.hqn"), "already exists"},
         // No file chosen: the dialog stays open.
         {QString(), QString(252, u'M'), QString(), "The file name is too long."},
+        // The extension alone, or any name beginning with a dot, would be a hidden
+        // file no dialog lists: refused, the dialog open.
+        {QString(), QStringLiteral(".hqn"), QString(), "cannot begin with a dot"},
+        {QString(), QStringLiteral(".HQN."), QString(), "cannot begin with a dot"},
+        {QString(), QStringLiteral(".Job"), QString(), "cannot begin with a dot"},
     };
     QtPrompts prompts;
     for (const Case& c : cases) {
@@ -633,6 +638,57 @@ TEST(QtPrompts, TheOpenDialogFindsANameTypedWithoutItsExtension) {
     EXPECT_TRUE(told.isEmpty()) << told.toStdString();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Job 12.5.hqn")).toStdString());
+}
+
+// A key typed at once after Return (read in the same batch of events as the
+// Return that closes the dialog) went into the name field as the dialog
+// closed, and the name was read from it after: "JOB.HQF" and x opened
+// "JOB.HQFx", which was not found, and "Mine" and x saved "Minex", without
+// the extension. The file is the one the dialog was accepted with.
+TEST(QtPrompts, AKeyTypedRightAfterReturnIsNoPartOfTheName) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-typed-after-return"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        QFile file(folder + QStringLiteral("/JOB.HQF"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        bool save;
+        const char* typed;
+        const char* wanted;
+    };
+    const Case cases[] = {{false, "JOB.HQF", "JOB.HQF"}, {true, "Mine", "Mine.HQN"}};
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QLatin1String(c.typed));
+            // Both keys wait together, as keys typed quickly do.
+            for (const auto& [key, text] : {std::pair{int(Qt::Key_Return), QStringLiteral("\r")},
+                                            std::pair{int(Qt::Key_X), QStringLiteral("x")}}) {
+                QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+                QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+            }
+            // Closes the dialog had the Return not done so.
+            QTimer::singleShot(500, [shown = QPointer<QFileDialog>(dialog)] {
+                if (shown && shown->isVisible()) shown->reject();
+            });
+        });
+        FileDialogRequest request = projectRequest(c.save, folder);
+        const auto chosen = c.save ? prompts.saveFile(request) : prompts.openFile(request);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), (folder + "/" + QLatin1String(c.wanted)).toStdString());
+    }
 }
 
 // A name typed in a folder that is not there ("not there/Job 12"): the open

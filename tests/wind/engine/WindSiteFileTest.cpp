@@ -261,6 +261,22 @@ TEST(WindSiteFile, TopographyFromAnExternalFile) {
     EXPECT_EQ(other.ShFile(), "hill.txt");
     EXPECT_EQ(other.TopogMode(), 1);
 
+    // Saved again beside it, the name stays as the file gave it; saved in
+    // another folder (Save As), where "hill.txt" names no file, the site names
+    // the one it was read with by its folder, and opened from there finds it.
+    ASSERT_TRUE(other.SaveSite(folder + "/s.GLN"));
+    EXPECT_TRUE(readAll(folder + "/s.GLN").contains("ShFile=hill.txt\r\n"));
+    const QString elsewhere = testsupport::freshFolder("sites-elsewhere");
+    ASSERT_TRUE(other.SaveSite(elsewhere + "/s.GLN")) << other.lastError().toStdString();
+    TGln2_2X moved(nullptr, engineSettings());
+    ASSERT_TRUE(moved.LoadSite(elsewhere + "/s.GLN")) << moved.lastError().toStdString();
+    EXPECT_EQ(moved.ShFile(), QDir::cleanPath(folder + "/hill.txt"));
+    EXPECT_EQ(moved.TopogMode(), 1);
+    EXPECT_EQ(other.ShFile(), moved.ShFile());
+    // Saved from there beside it again, the name it now has stays.
+    ASSERT_TRUE(moved.SaveSite(elsewhere + "/t.GLN"));
+    EXPECT_EQ(moved.ShFile(), QDir::cleanPath(folder + "/hill.txt"));
+
     for (const QByteArray& bad : {QByteArray("0 0 1.1\r\n"), orographyLines() + "45 0 1.1\r\n",
                                   orographyLines() + "30 0 0.9\r\n", orographyLines() + "30 x 1.1\r\n",
                                   orographyLines() + "30 0 1.1 7\r\n", orographyLines() + "nan 0 1.1\r\n"}) {
