@@ -113,6 +113,7 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
         into.setRevised(more.revised());
         into.setExtCode(more.ExtCode());
         into.setExtracted(more.extracted());
+        into.setQtyDirty(false);
         return;
     }
     // The quantities add up, as QtyByPhase counted both rows. The later
@@ -130,6 +131,8 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
         into.setExtCode(more.ExtCode());
         into.setExtracted(more.extracted());
     }
+    // The sum is what the file held for the phase, not a change made since.
+    into.setQtyDirty(false);
 }
 
 void clsPhaseQtys::PhaseDelete(const QString& oldRef) {

@@ -44,6 +44,7 @@
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
+#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
@@ -2027,3 +2028,59 @@ TEST_F(EntryWindowsTrial, TheKeysPageSaysWhatF9DoesOnEachTab) {
     w->parentWidget()->close();
     settle();
 }
+
+// Yesterday's project opened and only looked at: each mark chosen, every field
+// of it passed with Tab, the Selected tab and back, the window closed. Nothing
+// asks, the project stays unchanged, and saved again it is the same file.
+TEST_F(EntryWindowsTrial, AReopenedProjectOnlyLookedAtStaysUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        enterAccepted(t, *w, {QStringLiteral("L1"), QStringLiteral("L2")});
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+        const QString first = m_files + "/Looked-" + QString::fromLatin1(t.name) + ".HQN";
+        saveAs(first);
+        newProject();
+        openFile(first);
+        ASSERT_FALSE(m_main->SaveFile()->Dirty());
+        const QString shownCaption = m_main->windowTitle();
+
+        w = t.open();
+        ASSERT_NE(w, nullptr);
+        for (const char* mark : {"L1", "L2"}) {
+            chooseFromList(w->cboArray[1], QString::fromLatin1(mark));
+            ASSERT_EQ(w->cboArray[1]->Text(), QString::fromLatin1(mark));
+            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+            noMessages("passing the fields");
+            EXPECT_FALSE(w->cmdArray[1]->isEnabled()) << mark << ": nothing to accept";
+        }
+        auto* tabs = w->findChild<QTabBar*>(QStringLiteral("tabArray_0"));
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        settle();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        settle();
+        w->parentWidget()->close();
+        settle();
+        noMessages("closing the window");
+        EXPECT_FALSE(m_main->SaveFile()->Dirty());
+        EXPECT_EQ(m_main->windowTitle(), shownCaption);
+
+        const QString again = m_files + "/Looked-again-" + QString::fromLatin1(t.name) + ".HQN";
+        m_prompts.answer(again);
+        m_main->mnuFile_Click(4);
+        settle();
+        noMessages("save as");
+        EXPECT_EQ(testsupport::readAll(again), testsupport::readAll(first));
+        newProject();
+    }
+}
+
