@@ -269,3 +269,44 @@ TEST_F(EdgeValuesRoundTrip, EdgeValuesTheTransferFileCannotHoldStopTheExportAndA
     EXPECT_EQ(testsupport::readAll(m_files + "/Edge.HQN"), saved);
     EXPECT_EQ(projectValues().size(), 8);
 }
+
+// Yesterday's files of every family, phased and not, opened and saved again
+// ten times: the first save settles the file, every later one writes the same
+// bytes, and every value stays as first read.
+TEST_F(EdgeValuesRoundTrip, ProjectFilesOpenedAndSavedTenTimesStayAsFirstSaved) {
+    for (const char* fixture : {"project/families.HQN", "project/phased.HQN", "project/fuzz-seed.HQN",
+                                "torvane/TorvaneProject.HQN", "accessory/AccessoryProject.HQN"}) {
+        SCOPED_TRACE(fixture);
+        Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        mdiMain& w = load();
+        const QString file = m_files + "/Yesterday.HQN";
+        testsupport::writeAll(file,
+                              testsupport::readAll(testsupport::dataPath(QString::fromLatin1(fixture))));
+        m_prompts.answer(file);
+        w.mnuFile_Click(1);
+        ASSERT_EQ(store().FileName(), file);
+        m_prompts.clear();
+        const QStringList read = projectValues();
+        QByteArray settled;
+        for (int round = 1; round <= 10; ++round) {
+            SCOPED_TRACE(round);
+            Project().setDirty(true);
+            w.mnuFile_Click(3);
+            ASSERT_FALSE(store().Dirty());
+            const QByteArray saved = testsupport::readAll(file);
+            if (round > 1) {
+                EXPECT_EQ(saved, settled);
+            }
+            settled = saved;
+            w.mnuFile_Click(0);
+            m_prompts.answer(file);
+            w.mnuFile_Click(1);
+            ASSERT_EQ(store().FileName(), file);
+            EXPECT_EQ(projectValues(), read);
+            m_prompts.clear();
+        }
+        Clock::clearFixed();
+        TearDown();
+        SetUp();
+    }
+}
