@@ -2146,3 +2146,50 @@ TEST_F(EntryWindowsTrial, ReopenedPhaseRowsKeepTheirRevisionWhenOnlyTheLengthCha
         newProject();
     }
 }
+
+// The same for a file whose bars and beam carry generated holes (cleats, fire
+// slots, sleeves, restraints, struts) beside holes of their own.
+TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    QByteArray text = testsupport::readAll(testsupport::dataPath("torvane/TorvaneProject.HQN"));
+    text.replace("IsPhased=True", "IsPhased=False"); // no phase dialog on the quantity field
+    const QString file = m_files + "/Generated.HQN";
+    testsupport::writeAll(file, text);
+    openFile(file);
+    ASSERT_EQ(torvanes().Count(), 2);
+    ASSERT_EQ(beams().Count(), 1);
+    const QString opened = m_files + "/Opened.HQN";
+    m_prompts.answer(opened);
+    m_main->mnuFile_Click(4);
+    settle();
+    noMessages("save as");
+    ASSERT_FALSE(m_main->SaveFile()->Dirty());
+
+    const auto look = [this](EntryForm& w, const QStringList& marks) {
+        for (const QString& mark : marks) {
+            SCOPED_TRACE(mark.toStdString());
+            chooseFromList(w.cboArray[1], mark);
+            ASSERT_EQ(w.cboArray[1]->Text(), mark);
+            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+            noMessages("passing the fields");
+            EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+        }
+        w.parentWidget()->close();
+        settle();
+        noMessages("closing the window");
+    };
+    look(openTorvane(), {QStringLiteral("T1"), QStringLiteral("T2")});
+    look(openEaves(), {QStringLiteral("E1")});
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+
+    const QString again = m_files + "/Again.HQN";
+    m_prompts.answer(again);
+    m_main->mnuFile_Click(4);
+    settle();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
+              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
+}
