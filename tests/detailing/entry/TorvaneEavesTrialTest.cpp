@@ -2193,3 +2193,58 @@ TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged
     EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
               QString::fromLatin1(testsupport::readAll(opened)).toStdString());
 }
+
+// Selvac bars of an assembly and alone, one with a formed end and holes of its
+// own, reopened and only looked at: nothing changes.
+TEST_F(EntryWindowsTrial, ReopenedSelvacBarsOfAnAssemblyOnlyLookedAtStayUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    QByteArray text = testsupport::readAll(testsupport::dataPath("project/fuzz-seed.HQN"));
+    text.replace("1_SecRef=X99", "1_SecRef=L175/65/16"); // every bar of a known section
+    // A phase, so that the window opens without the project's properties first.
+    text.replace("[Phases]\r\nCount=0\r\n",
+                 "[Phases]\r\nCount=1\r\n1_Ref=P1\r\n1_Created=01/03/2024 09:00:00\r\n"
+                 "1_Revised=00:00:00\r\n1_Extracted=00:00:00\r\n");
+    const QString file = m_files + "/Assembly.HQN";
+    testsupport::writeAll(file, text);
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(1);
+    settle();
+    m_prompts.clear(); // the seed's other families hold what the catalogues lack, and are told
+    ASSERT_EQ(selvacs().Count(), 3);
+    const QString opened = m_files + "/Opened.HQN";
+    m_prompts.answer(opened);
+    m_main->mnuFile_Click(4);
+    settle();
+    noMessages("save as");
+
+    frmSVEntry& w = openSelvac();
+    for (const auto& [assemblyMark, mark] :
+         {std::pair{"A7", "U1"}, std::pair{"A7", "B2"}, std::pair{"", "B3"}}) {
+        SCOPED_TRACE(mark);
+        if (w.cboAssembly->Text() != QLatin1String(assemblyMark)) {
+            if (*assemblyMark)
+                chooseFromList(w.cboAssembly, QString::fromLatin1(assemblyMark));
+            else
+                retype(w.cboAssembly, QString()); // a bar of no assembly: the field cleared
+        }
+        chooseFromList(w.cboArray[1], QString::fromLatin1(mark));
+        ASSERT_EQ(w.cboArray[1]->Text(), QString::fromLatin1(mark));
+        for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        noMessages("passing the fields");
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+    }
+    w.parentWidget()->close();
+    settle();
+    noMessages("closing the window");
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+    const QString again = m_files + "/Again.HQN";
+    m_prompts.answer(again);
+    m_main->mnuFile_Click(4);
+    settle();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
+              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
+}
