@@ -79,10 +79,7 @@ void clsPhaseQty::OpenFile(const clsSaveFile& store, const QString& phaseRef, co
         return value ? store.ValueText(*value) : QString();
     };
     m_PhaseRef = phaseRef;
-    // A quantity as stored is no change: otherwise the next accept of the mark
-    // would restamp rows whose quantities were never touched since the file was saved.
-    m_Qty = qtyOf(store, values.Qty);
-    m_QtyDirty = false;
+    setQty(qtyOf(store, values.Qty));
     m_RevCode = text(values.RevCode);
     m_revised = stampOf(store, values.Revised);
     m_ExtCode = text(values.ExtCode);

@@ -113,7 +113,6 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
         into.setRevised(more.revised());
         into.setExtCode(more.ExtCode());
         into.setExtracted(more.extracted());
-        into.setQtyDirty(false);
         return;
     }
     // The quantities add up, as QtyByPhase counted both rows. The later
@@ -131,8 +130,6 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
         into.setExtCode(more.ExtCode());
         into.setExtracted(more.extracted());
     }
-    // The sum is what the file held for the phase, not a change made since.
-    into.setQtyDirty(false);
 }
 
 void clsPhaseQtys::PhaseDelete(const QString& oldRef) {

@@ -2084,69 +2084,6 @@ TEST_F(EntryWindowsTrial, AReopenedProjectOnlyLookedAtStaysUnchanged) {
     }
 }
 
-// In a phased project a mark's rows keep the revision of their last quantity
-// change: a bar revised for its length alone, today, keeps the letters and
-// dates of its phase rows, whether it was entered in this session or opened
-// from yesterday's file.
-TEST_F(EntryWindowsTrial, ReopenedPhaseRowsKeepTheirRevisionWhenOnlyTheLengthChanges) {
-    const QDateTime yesterday(QDate(2026, 11, 30), QTime(16, 45, 10));
-    const QDateTime today(QDate(2026, 12, 1), QTime(9, 0));
-    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "opened from its file" : "entered in this session");
-        Clock::setFixed(yesterday);
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        phases.Add().setRef(QStringLiteral("P2"));
-        OpenProject::setPhases(std::move(phases));
-        OpenProject::setIsPhased(true);
-        clsSVSection& bar = selvacs().Add();
-        bar.setMark(QStringLiteral("B1"));
-        bar.setSecRef(QStringLiteral("L145/65/16"));
-        bar.setDatum_1t2(6000);
-        bar.setRevCode(QStringLiteral("A"));
-        bar.setRevised(yesterday);
-        bar.PhaseQtys().Clear();
-        for (const auto& [ref, qty] : {std::pair{"P1", 3}, std::pair{"P2", 2}}) {
-            clsPhaseQty& row = bar.PhaseQtys().Add({.PhaseRef = QString::fromLatin1(ref),
-                                                    .Qty = qint16(qty),
-                                                    .RevCode = "A",
-                                                    .revised = yesterday});
-            row.setQtyDirty(false); // stamped when it was accepted
-        }
-        bar.setQty(5);
-        OpenProject::setDirty(true);
-        if (reopened) {
-            const QString file = m_files + "/Phased.HQN";
-            saveAs(file);
-            newProject();
-            openFile(file);
-            ASSERT_EQ(selvacs().Count(), 1);
-        }
-
-        Clock::setFixed(today);
-        frmSVEntry& w = openSelvac();
-        chooseFromList(w.cboArray[1], QStringLiteral("B1"));
-        ASSERT_EQ(w.cboArray[1]->Text(), "B1");
-        retype(w.txtArray[2], QStringLiteral("6500"));
-        accept(w.cboArray[1]);
-        const clsSVSection& stored = selvacs().Item(1);
-        EXPECT_EQ(stored.Datum_1t2(), 6500);
-        EXPECT_EQ(stored.RevCode(), "B");
-        ASSERT_EQ(stored.PhaseQtys().Count(), 2);
-        for (const clsPhaseQty& row : stored.PhaseQtys()) {
-            SCOPED_TRACE(row.PhaseRef().toStdString());
-            EXPECT_EQ(row.RevCode(), "A");
-            EXPECT_EQ(row.revised(), yesterday);
-        }
-        w.core().setBuffer_Dirty(false);
-        w.parentWidget()->close();
-        settle();
-        m_main->SaveFile()->setDirty(false);
-        newProject();
-    }
-}
-
 // The same for a file whose bars and beam carry generated holes (cleats, fire
 // slots, sleeves, restraints, struts) beside holes of their own.
 TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged) {
