@@ -16,10 +16,12 @@
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/entry/EntryWindows.h"
+#include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -244,4 +246,59 @@ TEST_F(AccessoryTrial, AccessoriesOfFourTypesEnteredCopiedSavedReopenedExportedA
     ASSERT_NE(frmAccEntry::instance(), nullptr);
     EXPECT_EQ(window().core().Buffer_Mark(), "C1");
     shot(m_main, "07-imported");
+}
+
+// A project of every accessory type opened and only looked at: each type
+// picked, its accessory shown, every field passed with Tab, the window
+// closed. Nothing asks, the project stays unchanged and saves to the same bytes.
+TEST_F(AccessoryTrial, AProjectOfEveryTypeOnlyLookedAtStaysUnchanged) {
+    // The saves' stamps fixed, so the two files compare byte for byte.
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    QByteArray text = testsupport::readAll(testsupport::dataPath("accessory/AccessoryProject.HQN"));
+    text.replace("IsPhased=True", "IsPhased=False"); // no phase dialog on the quantity field
+    const QString file = m_files + "/Every.HQN";
+    testsupport::writeAll(file, text);
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(1);
+    settle();
+    failOnMessages();
+    m_prompts.clear();
+    ASSERT_EQ(list().Count(), 32);
+    const QString opened = m_files + "/Opened.HQN";
+    m_prompts.answer(opened);
+    m_main->mnuFile_Click(4);
+    settle();
+    ASSERT_TRUE(QFile::exists(opened));
+    m_prompts.clear();
+    ASSERT_FALSE(m_main->SaveFile()->Dirty());
+
+    m_main->mnuView_Click(3);
+    settle();
+    QApplication::setActiveWindow(m_main);
+    frmAccEntry& w = window();
+    for (const clsAccessory& a : list()) {
+        SCOPED_TRACE(a.AccTypeName().toStdString());
+        if (w.cboArray[0]->Text() != a.AccTypeName()) trial::pick(w.cboArray[0], a.AccTypeName());
+        ASSERT_EQ(w.cboArray[1]->Text(), a.mark());
+        w.cboArray[1]->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        failOnMessages();
+        m_prompts.clear();
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+    }
+    w.parentWidget()->close();
+    settle();
+    failOnMessages();
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+
+    const QString again = m_files + "/Again.HQN";
+    m_prompts.answer(again);
+    m_main->mnuFile_Click(4);
+    settle();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
+              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
 }

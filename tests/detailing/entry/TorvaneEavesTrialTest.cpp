@@ -44,6 +44,7 @@
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
+#include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsRQCommonDialog.h"
@@ -2026,4 +2027,161 @@ TEST_F(EntryWindowsTrial, TheKeysPageSaysWhatF9DoesOnEachTab) {
     t.forget();
     w->parentWidget()->close();
     settle();
+}
+
+// Yesterday's project opened and only looked at: each mark chosen, every field
+// of it passed with Tab, the Selected tab and back, the window closed. Nothing
+// asks, the project stays unchanged, and saved again it is the same file.
+TEST_F(EntryWindowsTrial, AReopenedProjectOnlyLookedAtStaysUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    for (const EntryWindowUnderTrial& t : windows()) {
+        SCOPED_TRACE(t.name);
+        EntryForm* w = t.open();
+        ASSERT_NE(w, nullptr);
+        enterAccepted(t, *w, {QStringLiteral("L1"), QStringLiteral("L2")});
+        t.forget();
+        w->parentWidget()->close();
+        settle();
+        const QString first = m_files + "/Looked-" + QString::fromLatin1(t.name) + ".HQN";
+        saveAs(first);
+        newProject();
+        openFile(first);
+        ASSERT_FALSE(m_main->SaveFile()->Dirty());
+        const QString shownCaption = m_main->windowTitle();
+
+        w = t.open();
+        ASSERT_NE(w, nullptr);
+        for (const char* mark : {"L1", "L2"}) {
+            chooseFromList(w->cboArray[1], QString::fromLatin1(mark));
+            ASSERT_EQ(w->cboArray[1]->Text(), QString::fromLatin1(mark));
+            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+            noMessages("passing the fields");
+            EXPECT_FALSE(w->cmdArray[1]->isEnabled()) << mark << ": nothing to accept";
+        }
+        auto* tabs = w->findChild<QTabBar*>(QStringLiteral("tabArray_0"));
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        settle();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        settle();
+        w->parentWidget()->close();
+        settle();
+        noMessages("closing the window");
+        EXPECT_FALSE(m_main->SaveFile()->Dirty());
+        EXPECT_EQ(m_main->windowTitle(), shownCaption);
+
+        const QString again = m_files + "/Looked-again-" + QString::fromLatin1(t.name) + ".HQN";
+        m_prompts.answer(again);
+        m_main->mnuFile_Click(4);
+        settle();
+        noMessages("save as");
+        EXPECT_EQ(testsupport::readAll(again), testsupport::readAll(first));
+        newProject();
+    }
+}
+
+// The same for a file whose bars and beam carry generated holes (cleats, fire
+// slots, sleeves, restraints, struts) beside holes of their own.
+TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    QByteArray text = testsupport::readAll(testsupport::dataPath("torvane/TorvaneProject.HQN"));
+    text.replace("IsPhased=True", "IsPhased=False"); // no phase dialog on the quantity field
+    const QString file = m_files + "/Generated.HQN";
+    testsupport::writeAll(file, text);
+    openFile(file);
+    ASSERT_EQ(torvanes().Count(), 2);
+    ASSERT_EQ(beams().Count(), 1);
+    const QString opened = m_files + "/Opened.HQN";
+    m_prompts.answer(opened);
+    m_main->mnuFile_Click(4);
+    settle();
+    noMessages("save as");
+    ASSERT_FALSE(m_main->SaveFile()->Dirty());
+
+    const auto look = [this](EntryForm& w, const QStringList& marks) {
+        for (const QString& mark : marks) {
+            SCOPED_TRACE(mark.toStdString());
+            chooseFromList(w.cboArray[1], mark);
+            ASSERT_EQ(w.cboArray[1]->Text(), mark);
+            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                settle();
+            }
+            noMessages("passing the fields");
+            EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+        }
+        w.parentWidget()->close();
+        settle();
+        noMessages("closing the window");
+    };
+    look(openTorvane(), {QStringLiteral("T1"), QStringLiteral("T2")});
+    look(openEaves(), {QStringLiteral("E1")});
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+
+    const QString again = m_files + "/Again.HQN";
+    m_prompts.answer(again);
+    m_main->mnuFile_Click(4);
+    settle();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
+              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
+}
+
+// Selvac bars of an assembly and alone, one with a formed end and holes of its
+// own, reopened and only looked at: nothing changes.
+TEST_F(EntryWindowsTrial, ReopenedSelvacBarsOfAnAssemblyOnlyLookedAtStayUnchanged) {
+    Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    const auto fixedClock = qScopeGuard([] { Clock::clearFixed(); });
+    QByteArray text = testsupport::readAll(testsupport::dataPath("project/fuzz-seed.HQN"));
+    text.replace("1_SecRef=X99", "1_SecRef=L175/65/16"); // every bar of a known section
+    // A phase, so that the window opens without the project's properties first.
+    text.replace("[Phases]\r\nCount=0\r\n",
+                 "[Phases]\r\nCount=1\r\n1_Ref=P1\r\n1_Created=01/03/2024 09:00:00\r\n"
+                 "1_Revised=00:00:00\r\n1_Extracted=00:00:00\r\n");
+    const QString file = m_files + "/Assembly.HQN";
+    testsupport::writeAll(file, text);
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(1);
+    settle();
+    m_prompts.clear(); // the seed's other families hold what the catalogues lack, and are told
+    ASSERT_EQ(selvacs().Count(), 3);
+    const QString opened = m_files + "/Opened.HQN";
+    m_prompts.answer(opened);
+    m_main->mnuFile_Click(4);
+    settle();
+    noMessages("save as");
+
+    frmSVEntry& w = openSelvac();
+    for (const auto& [assemblyMark, mark] :
+         {std::pair{"A7", "U1"}, std::pair{"A7", "B2"}, std::pair{"", "B3"}}) {
+        SCOPED_TRACE(mark);
+        if (w.cboAssembly->Text() != QLatin1String(assemblyMark)) {
+            if (*assemblyMark)
+                chooseFromList(w.cboAssembly, QString::fromLatin1(assemblyMark));
+            else
+                retype(w.cboAssembly, QString()); // a bar of no assembly: the field cleared
+        }
+        chooseFromList(w.cboArray[1], QString::fromLatin1(mark));
+        ASSERT_EQ(w.cboArray[1]->Text(), QString::fromLatin1(mark));
+        for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        noMessages("passing the fields");
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+    }
+    w.parentWidget()->close();
+    settle();
+    noMessages("closing the window");
+    EXPECT_FALSE(m_main->SaveFile()->Dirty());
+    const QString again = m_files + "/Again.HQN";
+    m_prompts.answer(again);
+    m_main->mnuFile_Click(4);
+    settle();
+    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
+              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
 }

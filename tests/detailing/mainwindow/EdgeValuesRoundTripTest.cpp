@@ -5,14 +5,21 @@
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEBHole.h"
+#include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
+#include "detailing/project/clsPhaseQty.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/assembly.h"
 #include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/torvane/clsTorvanes.h"
+#include "detailing/torvane/clsTVHole.h"
+#include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
 #include "MainWindowFixture.h"
 
@@ -268,4 +275,92 @@ TEST_F(EdgeValuesRoundTrip, EdgeValuesTheTransferFileCannotHoldStopTheExportAndA
     EXPECT_TRUE(text.contains(QString::fromUtf8("Assembly: A&B<C\"D'E\u00e9F|G;"))) << text;
     EXPECT_EQ(testsupport::readAll(m_files + "/Edge.HQN"), saved);
     EXPECT_EQ(projectValues().size(), 8);
+}
+
+namespace {
+
+// Each mark's holes and quantity rows, in their order, one line a mark.
+QString phaseRows(const clsPhaseQtys& rows) {
+    QStringList out;
+    for (const clsPhaseQty& r : rows)
+        out << QStringList{r.ID(),
+                           r.PhaseRef(),
+                           n(r.Qty()),
+                           r.RevCode(),
+                           r.revised().toString(Qt::ISODate),
+                           r.ExtCode(),
+                           r.extracted().toString(Qt::ISODate)}
+                   .join(u'/');
+    return out.join(u';');
+}
+template <class Hole> QString placement(const Hole& h) {
+    return QStringList{h.ID(), n(h.Datum()), n(h.LeftOrRight()), n(h.Dimension())}.join(u'/');
+}
+QStringList marksInDetail() {
+    QStringList out;
+    for (const clsSVSection& b : SelvacProject::selvacs()) {
+        QStringList holes;
+        for (const clsSVHole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.Position()) + "/" + n(h.HoleType()) + "/" + n(h.DimA()) + "/" +
+                         n(h.DimB()) + "/" + h.HQFCode();
+        out << "SV " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
+    }
+    for (const clsTVSection& b : TorvaneProject::torvanes(Project())) {
+        QStringList holes;
+        for (const clsTVHole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.HoleType());
+        out << "TV " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
+    }
+    for (const clsEBSection& b : EavesBeamProject::eavesBeams(Project()).EavesBeams()) {
+        QStringList holes;
+        for (const clsEBHole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.HoleDiam());
+        out << "EB " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
+    }
+    for (const clsAccessory& a : AccessoryProject::accessories(Project()).Accessories())
+        out << "AC " + a.ID() + " " + phaseRows(a.PhaseQtys());
+    return out;
+}
+
+} // namespace
+
+// Yesterday's files of every family, phased and not, opened and saved again
+// ten times: the first save settles the file, every later one writes the same
+// bytes, and every value stays as first read.
+TEST_F(EdgeValuesRoundTrip, ProjectFilesOpenedAndSavedTenTimesStayAsFirstSaved) {
+    for (const char* fixture : {"project/families.HQN", "project/phased.HQN", "project/fuzz-seed.HQN",
+                                "torvane/TorvaneProject.HQN", "accessory/AccessoryProject.HQN"}) {
+        SCOPED_TRACE(fixture);
+        Clock::setFixed(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        mdiMain& w = load();
+        const QString file = m_files + "/Yesterday.HQN";
+        testsupport::writeAll(file,
+                              testsupport::readAll(testsupport::dataPath(QString::fromLatin1(fixture))));
+        m_prompts.answer(file);
+        w.mnuFile_Click(1);
+        ASSERT_EQ(store().FileName(), file);
+        m_prompts.clear();
+        const QStringList read = projectValues() + marksInDetail();
+        QByteArray settled;
+        for (int round = 1; round <= 10; ++round) {
+            SCOPED_TRACE(round);
+            Project().setDirty(true);
+            w.mnuFile_Click(3);
+            ASSERT_FALSE(store().Dirty());
+            const QByteArray saved = testsupport::readAll(file);
+            if (round > 1) {
+                EXPECT_EQ(saved, settled);
+            }
+            settled = saved;
+            w.mnuFile_Click(0);
+            m_prompts.answer(file);
+            w.mnuFile_Click(1);
+            ASSERT_EQ(store().FileName(), file);
+            EXPECT_EQ(projectValues() + marksInDetail(), read);
+            m_prompts.clear();
+        }
+        Clock::clearFixed();
+        TearDown();
+        SetUp();
+    }
 }
