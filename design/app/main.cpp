@@ -9,6 +9,7 @@
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/prompts/SafeApplication.h"
 #include "platform/shell/ProgramStart.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -19,7 +20,7 @@
 int main(int argc, char** argv) {
     if (!shell::prepareRun(argc, argv, "SVDesign")) return 1;
     SystemFonts::Load();
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     basSVDesign::SetApplicationNames();
 
     QtPrompts prompts;

@@ -8,6 +8,7 @@
 #include "platform/drawing/SystemFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/prompts/SafeApplication.h"
 #include "platform/shell/ProgramStart.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     if (!shell::prepareRun(argc, argv, "Detailing")) return 1;
     ProgramHeap::UseLargePages();
     SystemFonts::LoadInBackground();
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     basDetailing::SetApplicationNames();
 
     QtPrompts prompts;

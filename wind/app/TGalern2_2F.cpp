@@ -15,6 +15,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/vb/VbConstants.h"
+#include "platform/vb/VbError.h"
 #include "wind/app/HeightsChart.h"
 #include "wind/app/SiteReport.h"
 #include "wind/app/TAboutF.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -637,11 +639,22 @@ void TGalern2_2F::runCommand(const std::function<void()>& command) {
         return;
     }
     ++m_commandDepth;
+    // Caught here: let out into the event loop, it ended the program with the site unsaved,
+    // and the commands held meanwhile waited for whichever command came next.
+    QString reason;
     try {
         command();
+    } catch (const vb::Error& e) {
+        reason = e.description();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        --m_commandDepth;
-        throw;
+        reason = QStringLiteral("An unexpected error occurred.");
+    }
+    if (!reason.isEmpty()) {
+        qWarning().noquote() << "Galern2_2 command failed:" << reason;
+        Prompts::current().msgBox(QStringLiteral("The command could not be completed.\r\r") + reason,
+                                  vb::vbExclamation | vb::vbOKOnly, ProgramTitle);
     }
     // From the event loop, once the command's caller is done with what it holds.
     if (--m_commandDepth == 0 && !m_heldCommands.isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/fonts/StandInFonts.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/QtPrompts.h"
+#include "platform/prompts/SafeApplication.h"
 #include "platform/shell/ProgramStart.h"
 #include "wind/app/QWLUtils.h"
 #include "wind/app/TGalern2_2F.h"
@@ -19,7 +20,7 @@
 
 int main(int argc, char** argv) {
     if (!shell::prepareRun(argc, argv, "Galern2_2")) return 1;
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Galern2_2"));
     QApplication::setOrganizationName(QStringLiteral("Orlesk"));
     // The windows ask for Arial: where the system has none, its stand-in, not the system's default.

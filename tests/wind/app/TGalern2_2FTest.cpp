@@ -3,6 +3,7 @@
 #include "wind/app/TGalern2_2F.h"
 
 #include "DesktopPalettes.h"
+#include "framework/BusyWork.h"
 #include "framework/frmPreview.h"
 #include "ModalDialogs.h"
 #include "platform/controls/RQComboBox.h"
@@ -13,6 +14,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/vb/VbConstants.h"
+#include "platform/vb/VbError.h"
 #include "RecordingWindEngine.h"
 #include "SessionEndStandIn.h"
 #include "TestSupport.h"
@@ -1778,4 +1780,43 @@ TEST(Galern2_2, ANewSiteAskedWhileTheLastIsTakenInWaitsForIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return siteSteps().size() >= 6; }, 2000));
     EXPECT_EQ(siteSteps(), oneSite + oneSite);
     EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+}
+
+// A command that fails is told as it fails and the program goes on: let out into
+// the event loop, the error ended the program with the site unsaved. The command
+// asked meanwhile runs once the failed one is over; it waited for whichever
+// command the user started next.
+TEST(Galern2_2, ACommandThatFailsIsToldAndTheCommandHeldMeanwhileRuns) {
+    struct Failing : RecordingWindEngine {
+        int entries = 0;
+        void EnterNGR() override {
+            RecordingWindEngine::EnterNGR();
+            if (++entries > 1) return;
+            // As the site is taken in, a second NGR entry clicked is held.
+            BusyWork::letEventsThrough();
+            throw vb::Error(5, QStringLiteral("The map data could not be read."));
+        }
+    };
+    ScriptedPrompts prompts;
+    Failing engine;
+    TGalern2_2F window(engine, testsupport::freshFolder("galern") + "/Galern2_2.ini");
+    window.show();
+    window.EnableMainControls();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, window.GridBtn, [&window] { window.GridBtn->click(); });
+        window.GridBtn->click();
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (engine.entries >= 2) loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(engine.entries, 2);
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The command could not be completed.\r\rThe map data could not be read."});
+    EXPECT_TRUE(window.isVisible());
+    window.SetSaveEnabled(false);
 }
