@@ -51,6 +51,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace {
 
@@ -818,6 +819,45 @@ TEST(WindOptionsDialog, TheArrowKeysPassOverTheExternalFile) {
     QTest::qWait(20);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_EQ(engine.TopogMode(), 2);
+}
+
+// The wheel over the list in hand passes over "External data file" as the arrow
+// keys do: each notch asked for the file at once and, cancelled, turned the list
+// back, so the wheel never reached "None (flat)". Stopped on it, the file is asked
+// for at OK.
+TEST(WindOptionsDialog, TheWheelPassesOverTheExternalFile) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    QComboBox* list = dialog.cboTopography;
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const auto notch = [list](bool down) {
+        const QPointF at = QRectF(list->rect()).center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+    notch(true);
+    EXPECT_EQ(list->currentText(), "External data file");
+    notch(true);
+    EXPECT_EQ(list->currentText(), "None (flat)");
+    EXPECT_TRUE(prompts.records().isEmpty());
+
+    notch(false);
+    ASSERT_EQ(list->currentText(), "External data file");
+    QTest::qWait(20);
+    EXPECT_TRUE(prompts.records().isEmpty()); // not yet
+    prompts.cancel();
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].title, "Orography file");
+    EXPECT_EQ(list->currentText(), "None (flat)");
+    EXPECT_TRUE(dialog.isVisible());
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(engine.TopogMode(), 2);
 }
 
