@@ -328,6 +328,39 @@ TEST_F(SetupScriptTest, ARegistryStoreThatIsALinkStaysOne) {
     EXPECT_EQ(QFileInfo(registryFile()).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
 }
 
+// The copy of the registry store the setup writes beside it is the user's
+// alone until it takes the store's permissions: written with the mask's, the
+// keys of a private store lay open to every user in the meantime.
+TEST_F(SetupScriptTest, TheCopyOfAPrivateRegistryStoreIsNeverOpenToOthers) {
+    ASSERT_EQ(setup().exitCode, 0);
+    ASSERT_TRUE(QFile::setPermissions(registryFile(), QFile::ReadOwner | QFile::WriteOwner));
+    // The first step after the copy is written: what others may do with it then.
+    const QString shims = testsupport::freshFolder("shims");
+    const QString log = shims + "/log";
+    testsupport::writeAll(shims + "/chgrp", "#!/bin/sh\nfor last; do :; done\nstat -c %a -- \"$last\" >>\"" +
+                                                log.toUtf8() + "\"\nexec /bin/chgrp \"$@\"\n");
+    ASSERT_TRUE(
+        QFile::setPermissions(shims + "/chgrp", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment logged = env;
+    logged.insert("PATH", shims + ":" + env.value("PATH"));
+    const Ran again = run("/bin/sh", {madeMedium() + "/VADevod.exe", "Detailing"}, logged);
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    EXPECT_EQ(testsupport::readAll(log), "600\n");
+    EXPECT_EQ(QFileInfo(registryFile()).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+
+    // A store others may read stays so; the files the setup installs have the mask's permissions.
+    ASSERT_TRUE(QFile::setPermissions(registryFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_EQ(run("/bin/sh", {"-c", "umask 022 && exec /bin/sh \"$0\" Detailing", madeMedium() + "/VADevod.exe"},
+                  logged)
+                  .exitCode,
+              0);
+    EXPECT_EQ(QFileInfo(registryFile()).permissions() & 0x0777,
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(QFileInfo(home + "/.local/share/applications/orlesk-detailing.desktop").permissions() &
+                QFile::ReadOther);
+}
+
 TEST_F(SetupScriptTest, AnyInstallFolderNameSurvivesTheRegistryAndTheDesktopEntry) {
     const QString root = home + "/My Apps/100% \"sure\" $HOME `x` back\\slash";
     env.insert("ORLESK_INSTALL_ROOT", root);

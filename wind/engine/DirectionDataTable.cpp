@@ -16,6 +16,28 @@
 
 namespace {
 
+// A table whose Tab goes on to the next control also while a cell is being
+// typed: the cell's editor took Tab for the next cell, opened that one for
+// typing, and so on round the table, which the keyboard then never left.
+class CellTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool onward =
+            hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+        if (!onward || tabKeyNavigation()) {
+            QTableWidget::closeEditor(editor, hint);
+            return;
+        }
+        // A value refused as it was taken has put the focus back in its cell: it stays there.
+        const bool taken = editor && editor->hasFocus();
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (taken) focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    }
+};
+
 // Shows the text in the cell, keeping the cell's item when it has one: a refused edit
 // reloads the table from inside the item's own change signal.
 void showIn(QTableWidget* table, int row, int column, const QString& text, bool editable = true,
@@ -92,7 +114,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 1);
 
-    directions = new QTableWidget(WindSite::Directions, int(m_columns.size()) + (withBands ? 1 : 0), this);
+    directions = new CellTable(WindSite::Directions, int(m_columns.size()) + (withBands ? 1 : 0), this);
     directions->setObjectName(QStringLiteral("directions"));
     QStringList headers;
     for (Column c : m_columns)
@@ -129,7 +151,7 @@ DirectionDataTable::DirectionDataTable(WindSite& site, QList<Column> columns, bo
             new QLabel(QStringLiteral("Terrain bands &upwind of the selected direction:"), bandsPanel);
         caption->setWordWrap(true);
         right->addWidget(caption);
-        bands = new QTableWidget(0, 2, bandsPanel);
+        bands = new CellTable(0, 2, bandsPanel);
         bands->setObjectName(QStringLiteral("bands"));
         bands->setHorizontalHeaderLabels({QStringLiteral("Map category"), QStringLiteral("To (km)")});
         bands->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

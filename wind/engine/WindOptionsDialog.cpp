@@ -180,7 +180,8 @@ void WindOptionsDialog::browseShFile() {
 
 bool WindOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cboTopography) {
-        if (event->type() == QEvent::KeyPress) {
+        // The wheel steps through the list in hand as the arrow keys do.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) {
             // The list changes (and says it was chosen) while the key is handled.
             m_keyChoice = true;
             QTimer::singleShot(0, this, [this] { m_keyChoice = false; });

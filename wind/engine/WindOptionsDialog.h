@@ -40,9 +40,9 @@ protected:
 
 private:
     void topographyChosen(int mode);
-    // An external file chosen from the keyboard is asked for once Tab leaves the list (or
-    // at OK): the arrow keys pass over it on their way to "None (flat)". False when the
-    // file was not given and the choice went back.
+    // An external file chosen from the keyboard (or the wheel) is asked for once Tab leaves
+    // the list (or at OK): the arrow keys pass over it on their way to "None (flat)". False
+    // when the file was not given and the choice went back.
     bool askPendingFile();
     bool fileChosen(const QString& path);
     void browseShFile();
@@ -53,6 +53,6 @@ private:
     TGln2_2X& m_engine;
     WindSite m_site;
     WindOptions m_options;
-    bool m_keyChoice = false;      // the topography list is changing under a key
+    bool m_keyChoice = false;      // the topography list is changing under a key or the wheel
     bool m_fileAskPending = false; // an external file chosen by key, not yet asked for
 };

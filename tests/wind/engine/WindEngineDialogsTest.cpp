@@ -51,6 +51,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace {
 
@@ -821,6 +822,45 @@ TEST(WindOptionsDialog, TheArrowKeysPassOverTheExternalFile) {
     EXPECT_EQ(engine.TopogMode(), 2);
 }
 
+// The wheel over the list in hand passes over "External data file" as the arrow
+// keys do: each notch asked for the file at once and, cancelled, turned the list
+// back, so the wheel never reached "None (flat)". Stopped on it, the file is asked
+// for at OK.
+TEST(WindOptionsDialog, TheWheelPassesOverTheExternalFile) {
+    Engine engine;
+    ScriptedPrompts prompts;
+    WindOptionsDialog dialog(engine);
+    showActive(dialog);
+    QComboBox* list = dialog.cboTopography;
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const auto notch = [list](bool down) {
+        const QPointF at = QRectF(list->rect()).center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+    notch(true);
+    EXPECT_EQ(list->currentText(), "External data file");
+    notch(true);
+    EXPECT_EQ(list->currentText(), "None (flat)");
+    EXPECT_TRUE(prompts.records().isEmpty());
+
+    notch(false);
+    ASSERT_EQ(list->currentText(), "External data file");
+    QTest::qWait(20);
+    EXPECT_TRUE(prompts.records().isEmpty()); // not yet
+    prompts.cancel();
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].title, "Orography file");
+    EXPECT_EQ(list->currentText(), "None (flat)");
+    EXPECT_TRUE(dialog.isVisible());
+    press(dialog.buttons(), QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(engine.TopogMode(), 2);
+}
+
 TEST(WindOptionsDialog, AnOrographyFileNamedWithoutAFolderIsTheOneBesideTheSite) {
     Engine engine;
     const QString folder = testsupport::freshFolder("orography") + "/Job";
@@ -1230,6 +1270,70 @@ TEST(SiteEditorDialog, ARefusedCellHasTheFocusOnceTheMessageIsAnswered) {
         EXPECT_TRUE(QTest::qWaitFor([&c] { return c.grid->item(c.row, c.column)->text() == "9"; }))
             << c.grid->item(c.row, c.column)->text().toStdString();
     }
+    dialog.reject();
+    Prompts::install(before);
+}
+
+// Tab and Shift+Tab in a cell being typed take the value and go on to the control
+// Tab goes to from the table, as from a cell not being typed; a value refused keeps
+// the focus in its cell. (The editor took Tab for the next cell and opened that one:
+// a value typed and Tab went round the table's cells, never to the next control.)
+TEST(SiteEditorDialog, TabInACellBeingTypedGoesOnToTheNextControl) {
+    QtPrompts boxes; // a real message box, which takes the focus while it is up
+    Prompts* before = Prompts::install(&boxes);
+    Engine engine;
+    SiteEditorDialog dialog(engine);
+    showActive(dialog);
+    DirectionDataTable* table = dialog.directionData;
+    const struct {
+        QTableWidget* grid;
+        int row, column;
+        const char* typed;
+    } cells[] = {{table->bands, 0, 1, "7.5"}, {table->directions, 2, DirectionDataTable::ObstHeight, "12"}};
+    for (const auto& c : cells)
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(c.grid->objectName().toStdString() + (key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+            c.grid->setFocus();
+            c.grid->setCurrentCell(c.row, c.column);
+            QTest::keyClick(c.grid, key);
+            QWidget* next = QApplication::focusWidget();
+            ASSERT_NE(next, c.grid);
+
+            c.grid->setFocus();
+            c.grid->setCurrentCell(c.row, c.column);
+            const QString typed = QString::fromLatin1(c.typed);
+            QTest::keyClicks(c.grid, typed.left(1)); // opens the cell's editor with the first key
+            ASSERT_NE(QApplication::focusWidget(), c.grid);
+            QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(QApplication::focusWidget(), next)
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+            EXPECT_EQ(c.grid->item(c.row, c.column)->text(), c.typed);
+            EXPECT_EQ(c.grid->currentRow(), c.row);
+            EXPECT_EQ(c.grid->currentColumn(), c.column);
+        }
+
+    // Refused: the focus stays in the cell, not in the next one nor the next control.
+    QTableWidget* grid = table->directions;
+    grid->setFocus();
+    grid->setCurrentCell(3, DirectionDataTable::ObstHeight);
+    const QString old = grid->item(3, DirectionDataTable::ObstHeight)->text();
+    QTest::keyClicks(grid, "x");
+    QString said;
+    testsupport::whenModal([&said](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) said = message->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&said] { return !said.isEmpty(); }));
+    EXPECT_TRUE(said.endsWith("\"x\" is not a number.")) << said.toStdString();
+    QTest::qWait(50);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(grid->currentColumn(), int(DirectionDataTable::ObstHeight));
+    EXPECT_EQ(grid->item(3, DirectionDataTable::ObstHeight)->text(), old);
     dialog.reject();
     Prompts::install(before);
 }
