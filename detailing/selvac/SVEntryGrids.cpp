@@ -207,7 +207,20 @@ void SVEntryGrids::refillAfterRowLeft() {
         m_c.txtSel->setStoredText(text);
     else if (editor == m_c.cboSel)
         m_c.cboSel->setText(text);
-    if (line && allSelected) line->selectAll();
+    if (!line || m_sel->Control_Current() != editor) return;
+    if (allSelected) {
+        line->selectAll();
+        return;
+    }
+    // A cursor move typed ahead alone (Home, Left) stands, as keys typed do:
+    // the text loaded put the cursor at its end, and the next digit went there.
+    // Left at the end of the old quantity, it is at the end of the new one.
+    if (selLength > 0 && line->text() == typed)
+        line->setSelection(cursor == selStart ? selStart + selLength : selStart,
+                           cursor == selStart ? -selLength : selLength);
+    else
+        line->setCursorPosition(cursor >= typed.size() ? int(line->text().size())
+                                                       : qMin(cursor, int(line->text().size())));
 }
 
 void SVEntryGrids::holes_RowLostFocus(int lngRow, bool& cancel) {

@@ -655,6 +655,10 @@ bool putBack(const QString& kept, const QString& path) {
     return ::rename(QFile::encodeName(kept).constData(), target.constData()) == 0;
 }
 
+QString followedLinks(const QString& path) {
+    return QFile::decodeName(followLinks(QFile::encodeName(path)));
+}
+
 QString writeAtomically(const QString& path, const QByteArray& bytes) {
     AtomicFile file(path);
     if (file.write(bytes) && file.commit()) return {};

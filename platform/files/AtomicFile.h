@@ -118,6 +118,10 @@ bool putBack(const QString& kept, const QString& path);
 // whatever they time next.
 void waitForReleases();
 
+// The file a path names once its symbolic links are followed, as a save
+// follows them: where a link leads, else the path itself.
+QString followedLinks(const QString& path);
+
 // Writes a whole file atomically. Returns an empty text on success, else the reason.
 QString writeAtomically(const QString& path, const QByteArray& bytes);
 

@@ -1,13 +1,24 @@
 #include "platform/files/DocumentLock.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace files {
 
-std::optional<QString> documentLockHolder(const QString& path) {
+namespace {
+QString lockBeside(const QString& path) {
     const QFileInfo document(path);
-    QFile lock(document.absolutePath() + QStringLiteral("/.~lock.") + document.fileName() + u'#');
+    return document.absolutePath() + QStringLiteral("/.~lock.") + document.fileName() + u'#';
+}
+} // namespace
+
+std::optional<QString> documentLockHolder(const QString& path) {
+    // Beside the file a link leads to, where the word processor puts it (it
+    // opens that file); beside the link too, for one that took the link's name.
+    QFile lock(lockBeside(followedLinks(path)));
+    if (!lock.exists()) lock.setFileName(lockBeside(path));
     if (!lock.exists()) return std::nullopt;
     // "Full name,login,host,date,profile;" - the full name may be empty.
     QString holder;

@@ -4,6 +4,7 @@
 #include "platform/vb/VbConstants.h"
 
 #include <algorithm>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <utility>
@@ -101,6 +102,38 @@ qsizetype trailingDots(const QString& name) {
     return n;
 }
 } // namespace
+
+bool isDotsAndBlanksOnly(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && trailingDots(name) == name.size();
+}
+
+QString withFoldersAsNamed(const QString& typed, const QString& folder) {
+    const qsizetype slash = typed.lastIndexOf(u'/');
+    if (slash < 0) return typed;
+    QStringList names = typed.left(slash).split(u'/');
+    // Where the names are looked for: the root, the home folder ("~/Job", as
+    // the dialog takes it) or the folder shown.
+    QString at = folder;
+    qsizetype first = 0;
+    if (typed.startsWith(u'/')) {
+        at = QStringLiteral("/");
+        first = 1;
+    } else if (names.first() == u"~") {
+        at = QDir::homePath();
+        first = 1;
+    }
+    for (qsizetype i = first; i < names.size(); ++i) {
+        QString& name = names[i];
+        if (name.isEmpty()) continue;
+        const QDir here(at);
+        if (!QFileInfo(here.filePath(name)).isDir() && !isDotsAndBlanksOnly(name)) {
+            const QString bare = name.chopped(trailingDots(name));
+            if (QFileInfo(here.filePath(bare)).isDir()) name = bare;
+        }
+        at = here.filePath(name);
+    }
+    return names.join(u'/') + typed.mid(slash);
+}
 
 QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
                              bool open) {

@@ -88,3 +88,15 @@ QStringList qtFilters(const QString& filter);
 // with one of the filter's, is a file. A folder is left as it is.
 QString withDefaultExtension(const QString& path, const QString& defaultExt, const QString& qtFilter,
                              bool open);
+
+// The path typed into a file dialog's name field ("Shop. /Job", taken against
+// the folder shown) with each folder's name as the folder is named: dots and
+// blanks typed at the end of a folder's name are no part of it, as of the
+// file's. A folder so named as typed, or one not there in either form, is
+// left as typed.
+QString withFoldersAsNamed(const QString& typed, const QString& folder);
+
+// A name of nothing but dots and blanks (". ", "..."), which names no file:
+// the old file systems dropped both from a name's end. "." and ".." are the
+// folders they name, and no name at all is not one of these.
+bool isDotsAndBlanksOnly(const QString& name);

@@ -223,7 +223,31 @@ public:
     }
 
     void accept() override {
+        // A folder's name typed with a dot or blank at its end ("Shop. /Job")
+        // is the folder, as the file's own name so typed is the file: the
+        // dialog said the folder did not exist.
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit) {
+            const QString typed = edit->text();
+            const QString named = withFoldersAsNamed(typed, directory().absolutePath());
+            if (named != typed) edit->setText(named);
+        }
         if (listsPattern()) return;
+        // Nothing but dots and blanks is no name: saved, it made a hidden file
+        // named ". .HQN" that no Open lists.
+        if (edit && selectedFiles().size() == 1) {
+            const QString typed = edit->text();
+            const QString chosen = selectedFiles().first();
+            if (isDotsAndBlanksOnly(typed.mid(typed.lastIndexOf(u'/') + 1)) && !QFileInfo(chosen).isDir() &&
+                (acceptMode() == AcceptSave || !QFileInfo::exists(chosen))) {
+                QtPrompts().msgBox(
+                    QDir::toNativeSeparators(chosen) +
+                        QStringLiteral("\nThe file name is not valid.\nCheck the file name and "
+                                       "try again."),
+                    vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                return;
+            }
+        }
         if (!defaultExt.isEmpty()) {
             const QStringList chosen = selectedFiles();
             if (chosen.size() == 1) {
@@ -241,7 +265,7 @@ public:
                     // The name in the field with the folder typed before it ("Shop/Job",
                     // "~/Job"): the dialog left a folder that is not there for its own,
                     // and the file went there unsaid.
-                    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    if (edit) {
                         const QString typed = edit->text();
                         edit->setText(typed.left(typed.lastIndexOf(u'/') + 1) + QFileInfo(wanted).fileName());
                     } else {

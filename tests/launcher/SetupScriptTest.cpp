@@ -361,6 +361,30 @@ TEST_F(SetupScriptTest, TheCopyOfAPrivateRegistryStoreIsNeverOpenToOthers) {
                 QFile::ReadOther);
 }
 
+// A menu entry the user keeps elsewhere through a symbolic link stays a link,
+// and the file it leads to gets the entry, as the registry store does: the
+// setup replaced the link with a file of its own, the user's file left stale.
+TEST_F(SetupScriptTest, AMenuEntryThatIsALinkStaysOne) {
+    const QString applications = home + "/.local/share/applications";
+    const QString kept = home + "/dotfiles/orlesk-detailing.desktop";
+    ASSERT_TRUE(QDir().mkpath(home + "/dotfiles") && QDir().mkpath(applications));
+    testsupport::writeAll(kept, "[Desktop Entry]\nName=Old\n");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+    const QString entry = applications + "/orlesk-detailing.desktop";
+    ASSERT_TRUE(QFile::link("../../../dotfiles/orlesk-detailing.desktop", entry));
+    // What a stopped setup left beside the file the link leads to (a number
+    // no process can have).
+    testsupport::writeAll(kept + ".setup-99999999", "[Desktop Entry]\n");
+    const Ran done = setup();
+    ASSERT_EQ(done.exitCode, 0) << done.output.toStdString();
+    EXPECT_TRUE(QFileInfo(entry).isSymLink());
+    const QByteArray written = testsupport::readAll(kept);
+    EXPECT_TRUE(written.contains("\nName=Orlesk Detailing\n")) << written.constData();
+    EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QDir(home + "/dotfiles").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"orlesk-detailing.desktop"});
+}
+
 TEST_F(SetupScriptTest, AnyInstallFolderNameSurvivesTheRegistryAndTheDesktopEntry) {
     const QString root = home + "/My Apps/100% \"sure\" $HOME `x` back\\slash";
     env.insert("ORLESK_INSTALL_ROOT", root);

@@ -104,7 +104,7 @@ protected:
 
     // Bars B1..B3, B2 and B3 of assembly A1 (3 off), the window open on its
     // Selected tab, "5" typed into B3's assembly quantity.
-    frmSVEntry& openWithAssemblyQtyTyped() {
+    frmSVEntry& openWithAssemblyQtyTyped(const char* typed = "5") {
         bars().Add(sventry::s100Bar(QStringLiteral("B2"), QStringLiteral("A1")));
         bars().Add(sventry::s100Bar(QStringLiteral("B3"), QStringLiteral("A1")));
         bool updated = false;
@@ -112,7 +112,7 @@ protected:
         SelvacOptions::setChosenTab(Detailing(), 2);
         frmSVEntry& w = open();
         go(w.grids().RQGrid_SelSections(), 3, SVEntry::gfAssemblyQty);
-        EXPECT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", "5"));
+        EXPECT_NO_FATAL_FAILURE(entrywindow::typeInEditor("txtSel", typed));
         return w;
     }
 
@@ -126,6 +126,31 @@ protected:
         EXPECT_EQ(SelvacProject::assemblies().Item(QStringLiteral("A1")).Quantity(), quantity);
         for (int r = 2; r <= 3; ++r)
             EXPECT_EQ(w.grdArray[0]->TextMatrix(r, SVEntry::gfAssemblyQty), QString::number(quantity)) << r;
+    }
+
+    // "25" typed into B3's assembly quantity, then Up and `key` typed ahead
+    // of the refill: the landed cell shows 25 with the cursor at `cursor`,
+    // and a 7 typed then gives `then`.
+    void expectCursorMoveTypedAheadKept(int key, int cursor, const char* then) {
+        frmSVEntry& w = openWithAssemblyQtyTyped("25");
+        if (HasFatalFailure()) return;
+        clsRQGrid& rq = w.grids().RQGrid_SelSections();
+        QWidget* editor = QApplication::focusWidget();
+        for (const int k : {int(Qt::Key_Up), key}) {
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier));
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, k, Qt::NoModifier));
+        }
+        settle();
+        failOnMessages();
+        ASSERT_EQ(rq.CurrentRow(), 2);
+        ASSERT_EQ(rq.CurrentCol(), SVEntry::gfAssemblyQty);
+        auto* landed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_EQ(landed, editor);
+        EXPECT_EQ(landed->text(), "25");
+        EXPECT_EQ(landed->cursorPosition(), cursor);
+        QTest::keyClick(landed, Qt::Key_7);
+        EXPECT_EQ(landed->text(), then);
+        expectAssemblyQtyKeptOnLeaving(w, QString::fromLatin1(then).toInt());
     }
 };
 
@@ -1056,4 +1081,16 @@ TEST_F(frmSVEntryTest, KeysTypedAheadIntoTheLandedAssemblyQtyCellStandAsTyped) {
     EXPECT_EQ(landed->text(), "132");
 
     expectAssemblyQtyKeptOnLeaving(w, 132);
+}
+
+// A cursor move typed ahead alone (Up, then Home or End before the refill) is
+// kept when the cell landed on is loaded with the new quantity: the cursor
+// went to the end, and a digit typed after Home went last (25, Home, 7 gave
+// 257).
+TEST_F(frmSVEntryTest, ACursorMoveTypedAheadIntoTheLandedAssemblyQtyCellStands) {
+    expectCursorMoveTypedAheadKept(Qt::Key_Home, 0, "725");
+}
+
+TEST_F(frmSVEntryTest, AMoveToTheEndTypedAheadIsAtTheEndOfTheNewQuantity) {
+    expectCursorMoveTypedAheadKept(Qt::Key_End, 2, "257");
 }

@@ -877,4 +877,59 @@ TEST(QtPrompts, TheSaveDialogAddsTheExtensionInAFolderTypedWithTheName) {
     EXPECT_FALSE(QDir(folder + QStringLiteral("/not there")).exists());
 }
 
-
+// A name of nothing but dots and blanks names no file: the dialog says so and
+// stays open, where the save dialog made a hidden file named ". .HQN". A
+// folder's name typed with a dot or blank at its end inside a path ("Shop.
+// /Job") is the folder, as the file's own name so typed is the file: the
+// dialog said the folder did not exist.
+TEST(QtPrompts, NamesTypedWithDotsOrBlanksAtTheirEndAreTheNamesWithout) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-dots-names"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + QStringLiteral("/Shop/Inner"));
+    QFile kept(folder + QStringLiteral("/Shop/Kept.HQN"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    struct Case {
+        bool save;
+        QString typed;
+        QString wanted; // empty: refused, the dialog left open
+        const char* told;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral(". "), {}, "The file name is not valid."},
+        {true, QStringLiteral("..."), {}, "The file name is not valid."},
+        {true, QStringLiteral("  "), {}, "The file name is not valid."},
+        {true, QStringLiteral("Shop/. ."), {}, "The file name is not valid."},
+        {false, QStringLiteral(". "), {}, "The file name is not valid."},
+        {true, QStringLiteral("Shop. /Job"), QStringLiteral("Shop/Job.HQN"), nullptr},
+        {true, QStringLiteral("Shop /Job"), QStringLiteral("Shop/Job.HQN"), nullptr},
+        {true, QStringLiteral("Shop../Inner. ./Job."), QStringLiteral("Shop/Inner/Job.HQN"), nullptr},
+        {true, folder + QStringLiteral("/Shop./Job"), QStringLiteral("Shop/Job.HQN"), nullptr},
+        {false, QStringLiteral("Shop. /Kept"), QStringLiteral("Shop/Kept.HQN"), nullptr},
+        {false, QStringLiteral("Shop /Kept.HQN"), QStringLiteral("Shop/Kept.HQN"), nullptr},
+        // Still a folder that is not there, in either form.
+        {true, QStringLiteral("Yard. /Job"), {}, "The folder does not exist."},
+    };
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.save ? "save " : "open ") + c.typed.toStdString());
+        FileDialogRequest request = projectRequest(c.save, folder);
+        Typed seen;
+        const auto chosen = typeIntoFileDialog(
+            c.typed, seen, [&] { return c.save ? prompts.saveFile(request) : prompts.openFile(request); });
+        if (c.told) {
+            EXPECT_TRUE(seen.told.contains(QLatin1String(c.told))) << seen.told.toStdString();
+            EXPECT_FALSE(chosen.has_value()) << chosen->toStdString();
+            EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString());
+            continue;
+        }
+        EXPECT_EQ(seen.told.toStdString(), "");
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), (folder + "/" + c.wanted).toStdString());
+    }
+    EXPECT_EQ(QDir(folder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(u'|')
+                  .toStdString(),
+              "Shop");
+}

@@ -162,3 +162,34 @@ TEST(Prompts, TheDefaultExtensionIsAddedToANameThatLacksIt) {
     EXPECT_EQ(withDefaultExtension(folder + "/Loose", QStringLiteral("HQF"), struCad, true),
               folder + "/Loose.HQF");
 }
+
+// Dots and blanks typed at the end of a folder's name in a typed path are no
+// part of it, unless a folder is so named; names not there in either form,
+// and the file's own name, are left as typed.
+TEST(Prompts, FoldersTypedWithDotsOrBlanksAtTheirEndAreTheFolders) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-folders-named"));
+    QDir(folder).removeRecursively();
+    for (const char* made : {"Shop/Inner", "Odd./In", "Odd/Other"})
+        QDir().mkpath(folder + "/" + made);
+    const struct {
+        QString typed, named;
+    } cases[] = {
+        {"Job.", "Job."},
+        {"Shop. /Job .", "Shop/Job ."},
+        {"Shop ./Inner../Job", "Shop/Inner/Job"},
+        {"Odd./In/Job", "Odd./In/Job"},
+        {"Odd../Other/Job", "Odd/Other/Job"},
+        {"Yard./Job", "Yard./Job"},
+        {"./Shop./Job", "./Shop/Job"},
+        {"Shop/../Shop /Job", "Shop/../Shop/Job"},
+        {folder + "/Shop. //Inner /", folder + "/Shop//Inner/"},
+        {". /Job", ". /Job"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withFoldersAsNamed(c.typed, folder).toStdString(), c.named.toStdString())
+            << c.typed.toStdString();
+    for (const char* name : {". ", "...", " ", ". ."})
+        EXPECT_TRUE(isDotsAndBlanksOnly(name)) << name;
+    for (const char* name : {"", ".", "..", ".hqn", "Job."})
+        EXPECT_FALSE(isDotsAndBlanksOnly(name)) << name;
+}
