@@ -56,15 +56,44 @@ QString privateFolder() {
     return folder;
 }
 
-// The socket address of a path; false when the path does not fit one.
-bool addressOf(const QString& path, sockaddr_un& address) {
-    const QByteArray bytes = QFile::encodeName(path);
-    address = sockaddr_un{};
-    address.sun_family = AF_UNIX;
-    if (bytes.isEmpty() || size_t(bytes.size()) >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
+// The socket address of a path. An address holds at most 107 bytes: a longer
+// path (the runtime folder's stand-in lies in TMPDIR, which may be long) is
+// reached through its folder held open, as /proc/self/fd/N/name. Without it
+// no program could be found running, and a launcher started another copy.
+class SocketAddress {
+public:
+    explicit SocketAddress(const QString& path) {
+        m_address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        QByteArray reach = bytes;
+        if (size_t(bytes.size()) >= sizeof m_address.sun_path) {
+            const qsizetype slash = bytes.lastIndexOf('/');
+            if (slash <= 0) return;
+            m_folder = ::open(bytes.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0) return;
+            reach = "/proc/self/fd/" + QByteArray::number(m_folder) + bytes.mid(slash);
+        }
+        if (reach.isEmpty() || size_t(reach.size()) >= sizeof m_address.sun_path) return;
+        std::memcpy(m_address.sun_path, reach.constData(), size_t(reach.size()));
+        m_valid = true;
+    }
+    ~SocketAddress() {
+        if (m_folder >= 0) ::close(m_folder);
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool valid() const { return m_valid; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+    static constexpr socklen_t size = sizeof(sockaddr_un);
+    // The path the socket calls are given.
+    const char* path() const { return m_address.sun_path; }
+
+private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+    bool m_valid = false;
+};
 
 int newSocket() {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -89,13 +118,14 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
 
 // A socket connected to the listener at the path, or -1 when none answers in time.
 int connectTo(const QString& path, int timeoutMs) {
-    sockaddr_un address;
-    if (path.isEmpty() || !QFileInfo::exists(path) || !addressOf(path, address)) return -1;
+    if (path.isEmpty() || !QFileInfo::exists(path)) return -1;
+    const SocketAddress address(path);
+    if (!address.valid()) return -1;
     const int fd = newSocket();
     if (fd < 0) return -1;
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+        if (::connect(fd, address.get(), address.size) == 0) return fd;
         if (errno == EINTR) continue;
         // A listener whose queue is full: try again while there is time.
         if (errno == EAGAIN && !deadline.hasExpired()) {
@@ -202,8 +232,9 @@ QString ActivationEndpoint::socketPath(const QString& captionPart) {
 bool ActivationEndpoint::open(const QString& captionPart) {
     close();
     const QString path = socketPath(captionPart);
-    sockaddr_un address;
-    if (path.isEmpty() || !addressOf(path, address)) return false;
+    if (path.isEmpty()) return false;
+    const SocketAddress address(path);
+    if (!address.valid()) return false;
     if (QFileInfo::exists(path)) {
         const int probe = connectTo(path, 500);
         if (probe >= 0) {
@@ -216,13 +247,13 @@ bool ActivationEndpoint::open(const QString& captionPart) {
     const int fd = newSocket();
     if (fd < 0) return false;
     // The folder lets no one else in; the socket itself is the user's alone too.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    if (::bind(fd, address.get(), address.size) != 0 || ::chmod(address.path(), S_IRUSR | S_IWUSR) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
         ::close(fd);
         return false;
     }
     struct stat made {};
-    if (::stat(address.sun_path, &made) == 0) {
+    if (::stat(address.path(), &made) == 0) {
         m_device = quint64(made.st_dev);
         m_inode = quint64(made.st_ino);
     }

@@ -1,8 +1,11 @@
 #include "platform/shell/ProgramStart.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <QCoreApplication>
 #include <QString>
@@ -80,6 +83,24 @@ void settleUserFolders(const char* program) {
     }
 }
 
+// Started from a desktop menu or a service, a program may find its standard
+// input, output or error closed. The next file or pipe it opens then takes that
+// number, and every warning goes into it: into the pipe its stop signals come
+// through (and it stopped itself), a lock file or a file being saved.
+void openStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+// A handler, not SIG_IGN, so that the programs it starts get the usual signal.
+void onBrokenPipe(int) {}
+
 bool isWritableFolder(const char* path) {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode) && ::access(path, W_OK | X_OK) == 0;
@@ -89,6 +110,15 @@ bool isWritableFolder(const char* path) {
 
 bool prepareRun(int argc, char** argv, const char* program) {
     g_program = program;
+    openStandardStreams();
+    // Standard error can be a pipe whose reader has gone (the desktop's menu
+    // that started the program was restarted): a warning written there raised
+    // SIGPIPE and ended the program with its work. The write fails instead.
+    struct sigaction brokenPipe {};
+    brokenPipe.sa_handler = onBrokenPipe;
+    sigemptyset(&brokenPipe.sa_mask);
+    brokenPipe.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &brokenPipe, nullptr);
     bool named = isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
     for (int i = 1; i < argc && !named; ++i)
         named = std::strcmp(argv[i], "-platform") == 0;

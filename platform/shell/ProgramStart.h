@@ -20,6 +20,10 @@ namespace shell {
 // ask. Taken as they are, they put the settings below the root folder or the
 // current folder.
 //
+// Standard input, output and error that are closed are opened on /dev/null,
+// so that no file the program opens takes their place; a write to a standard
+// error whose reader has gone fails instead of ending the program (SIGPIPE).
+//
 // A TMPDIR that names no folder this user can write is set aside (and said on
 // standard error), so the temporary files go to /tmp: Qt takes one that does
 // not exist for the root folder.

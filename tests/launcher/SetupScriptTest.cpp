@@ -469,3 +469,29 @@ TEST_F(SetupScriptTest, HelpSaysHowItIsUsedAndInstallsNothing) {
         EXPECT_FALSE(QFileInfo::exists(home + "/.local/opt/Orlesk"));
     }
 }
+
+// Started from a desktop menu or a file manager, the setup may find its standard
+// streams closed. With standard error closed, awk took it for the medium's list
+// and failed, and nothing was installed; with standard output closed, the first
+// line said ended the setup after its first product, with no menu entry.
+TEST_F(SetupScriptTest, ClosedStandardStreamsInstallEveryProductAsUsual) {
+    for (const QString closed : {"<&-", ">&-", "2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(closed.toStdString());
+        const QString user = testsupport::freshFolder("closed");
+        QProcessEnvironment userEnv = env;
+        userEnv.insert("HOME", user);
+        userEnv.insert("XDG_CONFIG_HOME", user + "/.config");
+        userEnv.insert("XDG_DATA_HOME", user + "/.local/share");
+        const Ran done = run("/bin/sh", {"-c", "exec " + closed + "; exec /bin/sh \"$1\"", "sh",
+                                         madeMedium() + "/VADevod.exe"},
+                             userEnv);
+        EXPECT_EQ(done.exitCode, 0) << done.output.toStdString();
+        EXPECT_EQ(QDir(user + "/.local/opt/Orlesk").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));
+        EXPECT_EQ(QDir(user + "/.local/share/applications").entryList({"orlesk-*.desktop"}).size(), 4);
+        const QByteArray registry =
+            testsupport::readAll(user + "/.config/Orlesk/registry/HKEY_LOCAL_MACHINE.ini");
+        for (const char* product : {"Detailing", "Galern2_2", "CorvellCp2", "Selvac"})
+            EXPECT_TRUE(registry.contains(QByteArray("\\") + product + "]")) << product;
+    }
+}

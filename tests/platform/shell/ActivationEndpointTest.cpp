@@ -1,10 +1,13 @@
 #include "platform/shell/ActivationEndpoint.h"
 
+#include "TestSupport.h"
+
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -323,4 +326,39 @@ TEST(ActivationEndpoint, ClosingLeavesAnotherCopysSocketAtThePath) {
     EXPECT_TRUE(ActivationEndpoint::answers(caption));
     second.close();
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A socket's address holds at most 107 bytes. Where the runtime folder is long
+// (Qt's stand-in lies in TMPDIR, which may be), no socket could be made: no
+// program was found running, and a launcher started another copy.
+TEST(ActivationEndpoint, ARuntimeFolderTooLongForASocketAddressStillServes) {
+    const QByteArray was = qgetenv("XDG_RUNTIME_DIR");
+    const QString folder = testsupport::freshFolder("runtime") + "/" + QString(120, u'r');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+    {
+        const QString path = ActivationEndpoint::socketPath("Long Folder Test");
+        ASSERT_TRUE(path.startsWith(folder + "/orlesk/")) << path.toStdString();
+        EXPECT_GT(QFile::encodeName(path).size(), 107);
+
+        bool activated = false;
+        ActivationEndpoint endpoint([&] { return activated = true; });
+        ASSERT_TRUE(endpoint.open("Long Folder Test"));
+        EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        EXPECT_TRUE(ActivationEndpoint::answers("Long Folder Test"));
+        auto asked = std::async(std::launch::async,
+                                [] { return ActivationEndpoint::requestActivation("Long Folder Test"); });
+        EXPECT_TRUE(whileServing(asked));
+        EXPECT_TRUE(activated);
+
+        // A second copy finds it running.
+        ActivationEndpoint second([] { return true; });
+        EXPECT_FALSE(second.open("Long Folder Test"));
+        endpoint.close();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_FALSE(ActivationEndpoint::answers("Long Folder Test"));
+    }
+    qputenv("XDG_RUNTIME_DIR", was);
 }

@@ -8,7 +8,9 @@
 #include "platform/shell/Shell.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 #include <pwd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +19,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QDeadlineTimer>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -173,4 +177,62 @@ TEST(ProgramStart, SettingsNeverGoBelowTheRootOrTheCurrentFolder) {
     qputenv("XDG_RUNTIME_DIR", "runtime");
     ASSERT_TRUE(prepare());
     EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+}
+
+// Started from a desktop menu, a program may find its standard streams closed,
+// or its standard error a pipe whose reader has gone. The first warning (here
+// the one of the missing runtime folder, at start) went into the next file the
+// program opened, or raised SIGPIPE: Galern2_2 took it for a stop signal and
+// closed itself, and every program died of the broken pipe.
+TEST(ProgramStart, ClosedOrBrokenStandardStreamsNeitherEndTheProgramNorTakeItsFiles) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", testsupport::freshFolder("streams"));
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.remove(name);
+    struct Run {
+        std::string what;
+        std::unique_ptr<QProcess> process;
+    };
+    std::vector<Run> runs;
+    for (const char* name : kPrograms)
+        for (const bool closed : {true, false}) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(env);
+            process->setChildProcessModifier([closed] {
+                std::signal(SIGPIPE, SIG_DFL);
+                if (closed) {
+                    for (int fd = 0; fd <= 2; ++fd)
+                        ::close(fd);
+                    return;
+                }
+                int ends[2];
+                if (::pipe(ends) != 0) ::_exit(99);
+                ::close(ends[0]);
+                ::dup2(ends[1], 1);
+                ::dup2(ends[1], 2);
+                ::close(ends[1]);
+            });
+            process->start(QCoreApplication::applicationDirPath() + "/" + name, {});
+            runs.push_back({std::string(name) + (closed ? " with its streams closed" : " with no reader"),
+                            std::move(process)});
+        }
+    for (Run& run : runs)
+        ASSERT_TRUE(run.process->waitForStarted(10000)) << run.what;
+    // Every program has written its warning and is waiting in its event loop.
+    const QDeadlineTimer settled(4000);
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        run.process->waitForFinished(int(settled.remainingTime()));
+        EXPECT_EQ(run.process->state(), QProcess::Running)
+            << "ended with " << run.process->exitCode() << (run.process->exitStatus() ? " (signal)" : "");
+        if (run.process->state() != QProcess::Running) continue;
+        const QString fds = QString("/proc/%1/fd/").arg(run.process->processId());
+        if (run.what.ends_with("closed")) {
+            for (const char* fd : {"0", "1", "2"})
+                EXPECT_EQ(QFile::symLinkTarget(fds + fd).toStdString(), "/dev/null") << "descriptor " << fd;
+        }
+        run.process->kill();
+        run.process->waitForFinished(10000);
+    }
 }
