@@ -3,6 +3,9 @@
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,38 @@ qsizetype firstRecordWithoutReference(const QByteArray& bytes) {
             return r + 1;
     }
     return 0;
+}
+
+float storedSingle(const QByteArray& bytes, qsizetype offset) {
+    quint32 bits = 0;
+    for (int i = 3; i >= 0; --i)
+        bits = (bits << 8) | quint8(bytes[offset + i]);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+enum class Damage { None, NotANumber, NotAboveZero };
+
+// The first record whose read numbers cannot be a section's, with what is wrong:
+// a comparison with a NaN is false either way, so a capacity that is not a number
+// would pass every check, and a zero area or inertia gives infinite radii.
+std::pair<qsizetype, Damage> firstRecordWithBadNumbers(const QByteArray& bytes) {
+    static constexpr int read[] = {10, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 72,
+                                   76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 124, 128};
+    // Design strength, depth, flange width, area and the single and compound inertias.
+    static constexpr int positive[] = {10, 24, 28, 36, 44, 48, 72, 76};
+    constexpr int Thickness = 32;
+    constexpr float ThicknessAllowance = 0.04f; // taken off the stored thickness when read
+    for (qsizetype r = 0; r < bytes.size() / SectionRecord::Size; ++r) {
+        const qsizetype at = r * SectionRecord::Size;
+        for (const int offset : read)
+            if (!std::isfinite(storedSingle(bytes, at + offset))) return {r + 1, Damage::NotANumber};
+        for (const int offset : positive)
+            if (!(storedSingle(bytes, at + offset) > 0.0f)) return {r + 1, Damage::NotAboveZero};
+        if (!(storedSingle(bytes, at + Thickness) > ThicknessAllowance)) return {r + 1, Damage::NotAboveZero};
+    }
+    return {0, Damage::None};
 }
 }
 
@@ -69,6 +104,14 @@ SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& 
             QStringLiteral("The section table %1 is damaged: its record %2 holds no section reference.")
                 .arg(shownAs)
                 .arg(blank);
+    else if (const auto [bad, damage] = firstRecordWithBadNumbers(bytes); bad > 0)
+        table.m_problem =
+            QStringLiteral("The section table %1 is damaged: its record %2 holds %3.")
+                .arg(shownAs)
+                .arg(bad)
+                .arg(damage == Damage::NotANumber
+                         ? QStringLiteral("a section property that is not a number")
+                         : QStringLiteral("a dimension or section property that is not above zero"));
     else {
         table.m_bytes = bytes;
         table.buildIndex();

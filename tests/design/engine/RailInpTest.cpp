@@ -5,6 +5,7 @@
 #include "platform/vb/VbNumbers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 // A rail section: Zc (cm3) sets its moment capacity (py 390, D 200, t 1.96, Pv 37.65 kN).
@@ -210,4 +211,18 @@ TEST(RailInp, SelectAnotherAfterFourFailures) {
     EXPECT_EQ(d.CurrentSection_Index(), 4);
     d.RailInp_ConnectionDesign();
     EXPECT_EQ(d.Conninms_S().SectionReference, "H250090250");
+}
+
+// A lighter section whose moment capacity is no number passed the stress check
+// (M / NaN > 1 is false) and was chosen, its results shown as "nan".
+TEST(RailInp, ASectionWithAPropertyThatIsNoNumberIsNeverChosen) {
+    Wall w({rail("H150066200", 4, std::numeric_limits<float>::quiet_NaN()), rail("H200075200", 6)});
+    w.loads("Single span on cleats", 4, 1, 1, 0.5f);
+    w.design->RailInp_Select();
+    EXPECT_FALSE(w.in().SectionSelected);
+    EXPECT_NE(w.in().SectionReference, "H150066200");
+    EXPECT_TRUE(w.in().Error_FlangeRestrictionInconsistent.contains(
+        "is damaged: its record 1 holds a section property that is not a number."))
+        << w.in().Error_FlangeRestrictionInconsistent.toStdString();
+    EXPECT_TRUE(w.in().Error_FlangeRestrictionInconsistent.contains("reinstall the program to restore it."));
 }

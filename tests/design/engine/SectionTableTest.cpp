@@ -3,6 +3,7 @@
 #include "SectionTableFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,4 +96,49 @@ TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByPathAndNeverCreated) {
             << t.problem().toStdString();
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A damaged copy may hold a property that is no number or nothing: a NaN passes
+// every "above the limit fails" check, a zero area gives infinite radii.
+TEST(SectionTable, ARecordWhoseNumbersCannotBeASectionsIsRefused) {
+    const char* const notANumber = "a section property that is not a number";
+    const char* const notAboveZero = "a dimension or section property that is not above zero";
+    const struct {
+        const char* what;
+        void (*damage)(FixtureSection&);
+        const char* problem; // null: the table loads
+    } cases[] = {
+        {"sound", [](FixtureSection&) {}, nullptr},
+        {"effective modulus NaN", [](FixtureSection& s) { s.Zc = std::numeric_limits<float>::quiet_NaN(); },
+         notANumber},
+        {"design strength infinite", [](FixtureSection& s) { s.py = std::numeric_limits<float>::infinity(); },
+         notANumber},
+        {"shift of centroid -inf", [](FixtureSection& s) { s.es = -std::numeric_limits<float>::infinity(); },
+         notANumber},
+        {"reserved NaN", [](FixtureSection& s) { s.reserved2 = std::numeric_limits<float>::quiet_NaN(); },
+         notANumber},
+        {"area 0", [](FixtureSection& s) { s.area = 0; }, notAboveZero},
+        {"Iy negative", [](FixtureSection& s) { s.Iy = -57; }, notAboveZero},
+        {"compound Iy 0", [](FixtureSection& s) { s.IyC = 0; }, notAboveZero},
+        {"flange width 0", [](FixtureSection& s) { s.B = 0; }, notAboveZero},
+        {"thickness all allowance", [](FixtureSection& s) { s.t = 0.04f; }, notAboveZero},
+        // Values read by no check, or that may be nothing, stay as they are.
+        {"reserved 0, further 0, shift 0", [](FixtureSection& s) { s.reserved1 = 0, s.further = 0, s.es = 0; },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        FixtureSection damaged = fixtureSection("H200075200", "MSC");
+        c.damage(damaged);
+        QByteArray bytes = fixtureSection("H150066200", "MSC").bytes() + damaged.bytes();
+        const SectionTable t = SectionTable::fromBytes("Chanprem", bytes);
+        if (!c.problem) {
+            EXPECT_TRUE(t.problem().isEmpty()) << c.what << ": " << t.problem().toStdString();
+            EXPECT_EQ(t.count(), 2) << c.what;
+            continue;
+        }
+        EXPECT_EQ(t.problem(), QStringLiteral("The section table Chanprem.bin is damaged: its record 2 holds %1.")
+                                   .arg(QLatin1String(c.problem)))
+            << c.what;
+        EXPECT_EQ(t.count(), 0) << c.what;
+    }
 }
