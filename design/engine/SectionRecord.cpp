@@ -7,12 +7,7 @@
 
 namespace {
 float single(QByteArrayView bytes, qsizetype offset) {
-    quint32 bits = 0;
-    for (int i = 3; i >= 0; --i)
-        bits = (bits << 8) | quint8(bytes[offset + i]);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return SectionRecord::storedSingle(bytes, offset);
 }
 
 qint16 integer(QByteArrayView bytes, qsizetype offset) {
@@ -78,4 +73,13 @@ SectionRecord SectionRecord::decode(QByteArrayView bytes, qint16 shapeCode) {
 bool SectionRecord::usableAs(char member) const {
     const int position = member == 'M' ? 0 : member == 'S' ? 1 : 2;
     return UseCode.size() > position && UseCode[position] == QLatin1Char(member);
+}
+
+float SectionRecord::storedSingle(QByteArrayView bytes, qsizetype offset) {
+    quint32 bits = 0;
+    for (int i = 3; i >= 0; --i)
+        bits = (bits << 8) | quint8(bytes[offset + i]);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }

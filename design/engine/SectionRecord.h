@@ -23,6 +23,8 @@ struct SectionRecord {
 
     // bytes must hold at least Size bytes.
     static SectionRecord decode(QByteArrayView bytes, qint16 shapeCode);
+    // The little-endian 4-byte float stored at offset.
+    static float storedSingle(QByteArrayView bytes, qsizetype offset);
 
     bool usableAs(char member) const; // 'M', 'S' or 'C' in its position of the use code
     QString flangeCode() const { return Reference.mid(4, 3); }

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <utility>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 constexpr qsizetype MaxRecords = 32767; // record numbers are 16-bit
@@ -23,23 +22,14 @@ qsizetype firstRecordWithoutReference(const QByteArray& bytes) {
     return 0;
 }
 
-float storedSingle(const QByteArray& bytes, qsizetype offset) {
-    quint32 bits = 0;
-    for (int i = 3; i >= 0; --i)
-        bits = (bits << 8) | quint8(bytes[offset + i]);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 enum class Damage { None, NotANumber, NotAboveZero };
 
 // The first record whose read numbers cannot be a section's, with what is wrong:
 // a comparison with a NaN is false either way, so a capacity that is not a number
 // would pass every check, and a zero area or inertia gives infinite radii.
 std::pair<qsizetype, Damage> firstRecordWithBadNumbers(const QByteArray& bytes) {
-    static constexpr int read[] = {10, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 64, 68, 72,
-                                   76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 124, 128};
+    static constexpr int read[] = {10, 24, 28, 32, 36, 40, 44, 48,  52,  56,  60,  64,  68,
+                                   72, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 124, 128};
     // Design strength, depth, flange width, area and the single and compound inertias.
     static constexpr int positive[] = {10, 24, 28, 36, 44, 48, 72, 76};
     constexpr int Thickness = 32;
@@ -47,14 +37,17 @@ std::pair<qsizetype, Damage> firstRecordWithBadNumbers(const QByteArray& bytes) 
     for (qsizetype r = 0; r < bytes.size() / SectionRecord::Size; ++r) {
         const qsizetype at = r * SectionRecord::Size;
         for (const int offset : read)
-            if (!std::isfinite(storedSingle(bytes, at + offset))) return {r + 1, Damage::NotANumber};
+            if (!std::isfinite(SectionRecord::storedSingle(bytes, at + offset)))
+                return {r + 1, Damage::NotANumber};
         for (const int offset : positive)
-            if (!(storedSingle(bytes, at + offset) > 0.0f)) return {r + 1, Damage::NotAboveZero};
-        if (!(storedSingle(bytes, at + Thickness) > ThicknessAllowance)) return {r + 1, Damage::NotAboveZero};
+            if (!(SectionRecord::storedSingle(bytes, at + offset) > 0.0f))
+                return {r + 1, Damage::NotAboveZero};
+        if (!(SectionRecord::storedSingle(bytes, at + Thickness) > ThicknessAllowance))
+            return {r + 1, Damage::NotAboveZero};
     }
     return {0, Damage::None};
 }
-}
+} // namespace
 
 SectionTable SectionTable::load(const QString& folder, const QString& baseName) {
     QString path = folder;
@@ -64,8 +57,8 @@ SectionTable SectionTable::load(const QString& folder, const QString& baseName) 
     table.m_baseName = baseName;
     const QFileInfo info(path);
     if (!info.exists()) {
-        table.m_problem =
-            QStringLiteral("The section table %1 is missing from %2.").arg(table.fileName(), QDir::toNativeSeparators(folder));
+        table.m_problem = QStringLiteral("The section table %1 is missing from %2.")
+                              .arg(table.fileName(), QDir::toNativeSeparators(folder));
         return table;
     }
     QFile file(path);
@@ -82,7 +75,8 @@ SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& 
     return fromBytes(baseName, bytes, baseName + QLatin1String(".bin"));
 }
 
-SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes, const QString& shownAs) {
+SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes,
+                                     const QString& shownAs) {
     SectionTable table;
     table.m_baseName = baseName;
     if (bytes.isEmpty())
@@ -94,9 +88,8 @@ SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& 
                 .arg(shownAs)
                 .arg(SectionRecord::Size);
     else if (bytes.size() / SectionRecord::Size > MaxRecords)
-        table.m_problem = QStringLiteral("The section table %1 holds more than %2 sections.")
-                              .arg(shownAs)
-                              .arg(MaxRecords);
+        table.m_problem =
+            QStringLiteral("The section table %1 holds more than %2 sections.").arg(shownAs).arg(MaxRecords);
     else if (const qsizetype blank = firstRecordWithoutReference(bytes); blank > 0)
         // A copy cut short may leave its length whole and the rest zeros: such a
         // record would be read as a section of no size.
