@@ -268,7 +268,8 @@ bool clsTransfer::saveFileCommand() {
             }
         files::remove(path);
     };
-    if (removeOld && !files::remove(oldFile)) {
+    // A link stays: the file it leads to goes, and is the one a failure puts back.
+    if (removeOld && !files::removeLinkedFile(oldFile)) {
         const QString why = files::plainReason(errno);
         dropKept();
         Prompts::current().msgBox(

@@ -1,6 +1,7 @@
 #include "platform/controls/RQInputMask.h"
 
 #include "platform/controls/RQKeys.h"
+#include "platform/vb/Win1252.h"
 
 namespace {
 bool isDigitPlace(QChar c) {
@@ -37,15 +38,18 @@ RQInputMask::RQInputMask(const QString& mask) : m_mask(mask) {
 }
 
 QString RQInputMask::applyCase(const QString& text) const {
-    switch (m_case) {
-    case Case::Upper:
-        return text.toUpper();
-    case Case::Lower:
-        return text.toLower();
-    case Case::Keep:
-        break;
+    if (m_case == Case::Keep) return text;
+    // Letter by letter, and only into one letter the files hold: "ß" would be
+    // "SS" (two letters from one key, past the field's length) and "µ" a Greek
+    // capital the files cannot hold; as the code page has no capital for them
+    // they stay as typed.
+    QString cased;
+    cased.reserve(text.size());
+    for (const QChar c : text) {
+        const QString one = m_case == Case::Upper ? QString(c).toUpper() : QString(c).toLower();
+        cased += one.size() == 1 && vb::isWin1252(one) ? one : QString(c);
     }
-    return text;
+    return cased;
 }
 
 bool RQInputMask::accepts(const QString& text, bool allowSign) const {

@@ -1,5 +1,6 @@
 #include "platform/controls/RQNumberText.h"
 
+#include "platform/controls/RQInputMask.h"
 #include "platform/vb/VbNumbers.h"
 
 namespace rqnumbertext {
@@ -14,8 +15,9 @@ QString formatNumber(double value, const QString& pattern) {
 }
 
 QString formatText(const QString& text, const QString& pattern) {
-    if (pattern.contains('>')) return text.toUpper();
-    if (pattern.contains('<')) return text.toLower();
+    // Cased as a mask cases it: one letter the files hold for each letter typed.
+    if (pattern.contains('>')) return RQInputMask(QStringLiteral(">")).applyCase(text);
+    if (pattern.contains('<')) return RQInputMask(QStringLiteral("<")).applyCase(text);
     return text;
 }
 

@@ -618,6 +618,16 @@ bool copyAside(const QByteArray& target, const QByteArray& name) {
 }
 } // namespace
 
+bool removeLinkedFile(const QString& path) {
+    bool refused = false;
+    const QByteArray target = followLinks(QFile::encodeName(path), &refused);
+    if (refused) {
+        errno = EACCES;
+        return false;
+    }
+    return remove(QFile::decodeName(target));
+}
+
 QString keepAside(const QString& path) {
     // The file a link leads to, as a save replaces that one: a second name of
     // the link itself would put back a link to the new file.

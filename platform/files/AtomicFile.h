@@ -102,6 +102,9 @@ bool syncTogether(std::initializer_list<AtomicFile*> files);
 // Removes a file (false, with errno set, when it could not be); its space is
 // given back to the system without the caller waiting for the disk.
 bool remove(const QString& path);
+// Removes the file a path leads to, as a save replaces that one: a symbolic
+// link stays in place, leading where it led.
+bool removeLinkedFile(const QString& path);
 
 // Keeps the file at path under a second name beside it, in the form of a
 // copy a save left (so the next save of the file takes it away), so that it

@@ -427,9 +427,22 @@ std::optional<QString> QtPrompts::saveFile(FileDialogRequest& r) {
 }
 
 std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QString& startFolder) {
-    const QString path = QFileDialog::getExistingDirectory(parentWindow(), title, startFolder);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    // The folder as the dialog was accepted with it, as for the file dialogs:
+    // read after it had closed, it held a key typed right after Return too.
+    class FolderDialog : public QFileDialog {
+    public:
+        using QFileDialog::QFileDialog;
+        QString accepted;
+        void done(int result) override {
+            if (result == Accepted) accepted = selectedFiles().value(0);
+            QFileDialog::done(result);
+        }
+    };
+    FolderDialog dialog(parentWindow(), title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.accepted.isEmpty()) return std::nullopt;
+    return dialog.accepted;
 }
 
 bool QtPrompts::printDialog(PrintRequest& r) {

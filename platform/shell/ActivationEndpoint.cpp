@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -93,6 +94,39 @@ private:
     sockaddr_un m_address{};
     int m_folder = -1;
     bool m_valid = false;
+};
+
+// Held by a copy while it takes the socket's path (looks whether it is free,
+// removes one left behind, makes its own) or gives it up (looks whether the
+// socket there is its own, removes it): without it a copy closing could find
+// its own socket, a copy standing by put its own there, and the first remove
+// the newcomer's. Only a short wait: a copy stopped while it holds the lock
+// leaves the others to go on as they would without it.
+class PathLock {
+public:
+    explicit PathLock(const QString& socketPath) {
+        m_fd = ::open(QFile::encodeName(socketPath + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (m_fd < 0) return;
+        const QDeadlineTimer deadline(kLockWaitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            ::usleep(5000);
+        }
+    }
+    ~PathLock() {
+        if (m_fd >= 0) ::close(m_fd); // closing lets the lock go
+    }
+    PathLock(const PathLock&) = delete;
+    PathLock& operator=(const PathLock&) = delete;
+
+private:
+    static constexpr int kLockWaitMs = 2000;
+    int m_fd = -1;
 };
 
 int newSocket() {
@@ -235,6 +269,7 @@ bool ActivationEndpoint::open(const QString& captionPart) {
     if (path.isEmpty()) return false;
     const SocketAddress address(path);
     if (!address.valid()) return false;
+    const PathLock lock(path);
     if (QFileInfo::exists(path)) {
         const int probe = connectTo(path, 500);
         if (probe >= 0) {
@@ -295,15 +330,20 @@ void ActivationEndpoint::close() {
     if (m_listener < 0) return;
     delete m_notifier;
     m_notifier = nullptr;
-    ::close(m_listener);
+    // Another copy's socket at the path now keeps it when this one closes. The
+    // listener is closed only after the look: while it is open, no other file
+    // can have its socket file's number, which one made at once after it
+    // would often take (and so be removed as this copy's own).
+    {
+        const PathLock lock(m_path);
+        struct stat now {};
+        const QByteArray bytes = QFile::encodeName(m_path);
+        if (::stat(bytes.constData(), &now) == 0 && quint64(now.st_dev) == m_device &&
+            quint64(now.st_ino) == m_inode)
+            QFile::remove(m_path);
+        ::close(m_listener);
+    }
     m_listener = -1;
-    // Two copies standing by may both have found the socket free: the one
-    // whose socket is at the path now keeps it when the other closes.
-    struct stat now {};
-    const QByteArray bytes = QFile::encodeName(m_path);
-    if (::stat(bytes.constData(), &now) == 0 && quint64(now.st_dev) == m_device &&
-        quint64(now.st_ino) == m_inode)
-        QFile::remove(m_path);
     m_path.clear();
     m_device = m_inode = 0;
     delete m_resume;

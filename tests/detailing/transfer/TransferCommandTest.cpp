@@ -462,6 +462,37 @@ TEST_F(TransferExport, APdzRefusedPutsBackTheOldHqfALinkLeadsTo) {
     EXPECT_EQ(QDir(folder + "/real").entryList(QDir::Files), QStringList({"JOB.HQF"}));
 }
 
+// An export of the HQF alone over a PDZ that is a link: the file it leads to is
+// the one taken away, or put back when the export fails, and the link stays;
+// the link itself was removed, and a failure put the old PDZ back as a file of
+// its own where the link had been.
+TEST_F(TransferExport, AnHqfAloneKeepsThePdzLink) {
+    addBar("L1", "L145/65/16", 1, 3000);
+    ASSERT_TRUE(QDir(folder).mkpath("real"));
+    const auto exportOver = [&] {
+        ScriptedPrompts prompts;
+        prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
+        clsTransfer t;
+        t.setInstance(&t);
+        return t.SaveFile();
+    };
+    writeAll(folder + "/JOB.HQF", "old hqf");
+    writeAll(folder + "/real/JOB.PDZ", "old pdz");
+    ASSERT_TRUE(QFile::link(folder + "/real/JOB.PDZ", folder + "/JOB.PDZ"));
+    {
+        const FaultAt refused("JOB.HQF", EIO);
+        EXPECT_FALSE(exportOver());
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/JOB.PDZ").isSymLink());
+    EXPECT_EQ(readAll(folder + "/real/JOB.PDZ"), "old pdz");
+    EXPECT_EQ(readAll(folder + "/JOB.HQF"), "old hqf");
+
+    ASSERT_TRUE(exportOver());
+    EXPECT_TRUE(QFileInfo(folder + "/JOB.PDZ").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder + "/real/JOB.PDZ"));
+    EXPECT_NE(readAll(folder + "/JOB.HQF"), "old hqf");
+}
+
 // There, an old HQF that cannot be copied (the stick full) stops the export
 // before either old file is touched, rather than risk one that cannot go back.
 TEST_F(TransferExport, OnAStickAnOldFileThatCannotBeKeptStopsTheExport) {

@@ -1,6 +1,7 @@
 #include "platform/controls/RQInputMask.h"
 
 #include "platform/controls/RQInputValidator.h"
+#include "platform/controls/RQNumberText.h"
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ TEST(RQInputMask, WhatEachMaskLetsThrough) {
 TEST(RQInputMask, CaseAndKinds) {
     EXPECT_EQ(RQInputMask(">").applyCase("ab1c"), "AB1C");
     EXPECT_EQ(RQInputMask("<&&").applyCase("AB"), "ab");
+    // One letter the files hold for each: "ß" has no capital there but "SS", "µ" only a Greek one.
+    EXPECT_EQ(RQInputMask(">").applyCase(QString::fromUtf8("straße µm ÿ")), QString::fromUtf8("STRAßE µM Ÿ"));
+    EXPECT_EQ(rqnumbertext::formatText(QString::fromUtf8("ß1"), ">"), QString::fromUtf8("ß1"));
     EXPECT_TRUE(RQInputMask("##0.00").isNumeric());
     EXPECT_EQ(RQInputMask("##0.00").integerDigits(), 3);
     EXPECT_EQ(RQInputMask("##0.00").decimalDigits(), 2);

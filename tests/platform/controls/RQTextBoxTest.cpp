@@ -597,6 +597,39 @@ TEST(RQTextBox, ALetterIsTypedInTheMasksCaseBeforeTheWindowSeesIt) {
     }
 }
 
+// A letter the files' code page has no single capital for stays as typed in a
+// capitals-only box: "ß" became "SS", two letters from one key that ran past the
+// box's length (cut to "S" at its last place) and that KeyPress never saw; "µ"
+// became a Greek capital the files cannot hold and was refused.
+TEST(RQTextBox, ALetterWithNoCapitalInTheCodePageStaysAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* seen; // by KeyPress
+    };
+    const Case cases[] = {
+        {"abß", "ABß", "ABß"}, {"ßßßß", "ßßß", "ßßßß"}, {"5µm", "5µM", "5µM"}, {"ÿé", "ŸÉ", "ŸÉ"}};
+    for (const Case& c : cases) {
+        Window win;
+        win.a->setInputMask(QStringLiteral(">"));
+        win.a->setMaxLength(3);
+        QString seen;
+        QObject::connect(win.a, &RQTextBox::KeyPress, win.a, [&](int& ascii) { seen += QChar(ascii); });
+        win.a->setFocus();
+        typeText(win.a, QString::fromUtf8(c.typed));
+        EXPECT_EQ(win.a->Text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(seen, QString::fromUtf8(c.seen)) << c.typed;
+    }
+    // Pasted, the same: whole, in the box's length.
+    Window win;
+    win.a->setInputMask(QStringLiteral(">"));
+    win.a->setMaxLength(3);
+    win.a->setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("aßb"));
+    QTest::keySequence(win.a, QKeySequence::Paste);
+    EXPECT_EQ(win.a->Text(), QString::fromUtf8("AßB"));
+}
+
 // A value given as stored ("t1" read from a file, another mark than T1) is shown
 // in its own letters; what is typed into it takes the mask's case.
 TEST(RQTextBox, AStoredValueKeepsItsLettersWhereTypingTakesTheMasksCase) {

@@ -691,6 +691,38 @@ TEST(QtPrompts, AKeyTypedRightAfterReturnIsNoPartOfTheName) {
     }
 }
 
+// The same in the folder dialog: "Jobs" and x at once after Return chose "Jobsx".
+TEST(QtPrompts, AKeyTypedRightAfterReturnIsNoPartOfTheFolder) {
+    const QString folder = QDir::temp().absoluteFilePath(QStringLiteral("orlesk-folder-after-return"));
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Jobs")));
+    QtPrompts prompts;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Jobs"));
+        for (const auto& [key, text] : {std::pair{int(Qt::Key_Return), QStringLiteral("\r")},
+                                        std::pair{int(Qt::Key_X), QStringLiteral("x")}}) {
+            QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        }
+        QTimer::singleShot(500, [shown = QPointer<QFileDialog>(dialog)] {
+            if (shown && shown->isVisible()) shown->reject();
+        });
+    });
+    const auto chosen = prompts.browseForFolder(QStringLiteral("Choose"), folder);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->toStdString(), (folder + QStringLiteral("/Jobs")).toStdString());
+    QDir(folder).removeRecursively();
+}
+
 // A name typed in a folder that is not there ("not there/Job 12"): the open
 // dialog says the folder does not exist, where Qt's own box said the file was
 // not found, and stays open for another name.

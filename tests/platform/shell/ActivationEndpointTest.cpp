@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -346,7 +348,8 @@ TEST(ActivationEndpoint, ARuntimeFolderTooLongForASocketAddressStillServes) {
         ActivationEndpoint endpoint([&] { return activated = true; });
         ASSERT_TRUE(endpoint.open("Long Folder Test"));
         EXPECT_TRUE(QFileInfo::exists(path));
-        EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::Permissions());
         EXPECT_TRUE(ActivationEndpoint::answers("Long Folder Test"));
         auto asked = std::async(std::launch::async,
                                 [] { return ActivationEndpoint::requestActivation("Long Folder Test"); });
@@ -361,4 +364,49 @@ TEST(ActivationEndpoint, ARuntimeFolderTooLongForASocketAddressStillServes) {
         EXPECT_FALSE(ActivationEndpoint::answers("Long Folder Test"));
     }
     qputenv("XDG_RUNTIME_DIR", was);
+}
+
+// A copy standing by takes the path under a lock, and a copy closing looks at
+// the path and removes its socket under the same lock: it looked, found its
+// own, and removed the socket a newcomer had put there meanwhile. Here the
+// newcomer holds the lock while it takes the path; the closing copy waits.
+TEST(ActivationEndpoint, ClosingWaitsForACopyTakingThePathOver) {
+    const QString caption = "Closing Race Test";
+    const QString path = ActivationEndpoint::socketPath(caption);
+    ActivationEndpoint first([] { return true; });
+    ASSERT_TRUE(first.open(caption));
+    struct stat own {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &own), 0);
+
+    std::promise<void> locked;
+    bool firstsStillThere = false;
+    int newcomer = -1;
+    std::thread takingOver([&] {
+        const QByteArray lockPath = QFile::encodeName(path + ".lock");
+        const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const bool held = lock >= 0 && ::flock(lock, LOCK_EX) == 0;
+        locked.set_value();
+        ASSERT_TRUE(held);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        struct stat now {};
+        firstsStillThere = ::stat(QFile::encodeName(path).constData(), &now) == 0 && now.st_ino == own.st_ino;
+        // Found nobody answering: the old socket goes and the newcomer's takes the path.
+        ::unlink(QFile::encodeName(path).constData());
+        newcomer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+        EXPECT_EQ(::bind(newcomer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(newcomer, 4), 0);
+        ::close(lock);
+    });
+    locked.get_future().wait();
+    first.close();
+    takingOver.join();
+    EXPECT_TRUE(firstsStillThere) << "the closing copy removed its socket without the lock";
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the newcomer's socket was removed";
+    EXPECT_TRUE(ActivationEndpoint::answers(caption));
+    ::close(newcomer);
+    QFile::remove(path);
 }
