@@ -12,6 +12,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/vb/VbConstants.h"
@@ -647,7 +648,7 @@ void TGalern2_2F::runCommand(const std::function<void()>& command) {
     } catch (const vb::Error& e) {
         reason = e.description();
     } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
+        reason = FailureReason(e);
     } catch (...) {
         reason = QStringLiteral("An unexpected error occurred.");
     }
