@@ -1863,3 +1863,47 @@ TEST(Galern2_2, ANewSiteThatFailsLeavesTheNextCloseToAsk) {
         window.SetSaveEnabled(false);
     }
 }
+
+// The commands held while one runs run after it in the order they were asked;
+// one of them that fails is told as it fails, and the next still runs.
+TEST(Galern2_2, HeldCommandsRunInTheirOrderAndOneThatFailsIsTold) {
+    struct Holding : RecordingWindEngine {
+        int entries = 0;
+        void EnterNGR() override {
+            RecordingWindEngine::EnterNGR();
+            ++entries;
+            // As the first site is taken in, a second entry and a browse are clicked.
+            if (entries == 1) BusyWork::letEventsThrough();
+            if (entries == 2) throw std::runtime_error("The grid reference is off the map.");
+        }
+    };
+    ScriptedPrompts prompts;
+    Holding engine;
+    engine.raiseEvents = false; // no site taken in: nothing to ask about between them
+    TGalern2_2F window(engine, testsupport::freshFolder("galern") + "/Galern2_2.ini");
+    window.show();
+    window.EnableMainControls();
+    window.SetSaveEnabled(false);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, window.GridBtn, [&window] {
+            window.GridBtn->click();
+            window.BrowseBtn->click();
+        });
+        window.GridBtn->click();
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (engine.log.contains("BrowseSite")) loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QStringList commands;
+    for (const QString& step : std::as_const(engine.log))
+        if (step == "EnterNGR" || step == "BrowseSite") commands << step;
+    EXPECT_EQ(commands, (QStringList{"EnterNGR", "EnterNGR", "BrowseSite"}));
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The command could not be completed.\r\rThe grid reference is off the map."});
+    EXPECT_TRUE(window.isVisible());
+}
