@@ -4,6 +4,7 @@
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/PrintSample.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/vb/VbError.h"
 
 const QString ReportRegistry::SampleReport = QStringLiteral("repPrintSample");
@@ -85,7 +86,7 @@ void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonD
 }
 
 QString ReportRegistry::printFailureText(const std::exception& e) {
-    const QString why = QString::fromStdString(e.what());
+    const QString why = FailureReason(e);
     if (const auto* partly = dynamic_cast<const CopiesPartlyPrinted*>(&e))
         return QStringLiteral("Only %1 of the %2 copies of the report %3 printed.\r\n\r\n")
                    .arg(partly->printed)

@@ -12,6 +12,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/help/Help.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -606,7 +607,7 @@ void frmMdiFrame::runHeldCommands() {
 
 QString frmMdiFrame::commandFailureReason(const std::exception& e) const {
     if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 
 // ---- closing
@@ -621,7 +622,7 @@ QString frmMdiFrame::saveChangesQuestion(const QString& D, bool named) {
 }
 
 QString frmMdiFrame::closeFailureReason(const std::exception& e) const {
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 
 bool frmMdiFrame::HasUnsavedWork() const {

@@ -12,6 +12,7 @@
 #include "platform/controls/RQUnits.h"
 #include "platform/print/PrintPreview.h"
 #include "platform/print/SystemPrinters.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbVariant.h"
@@ -381,7 +382,7 @@ void frmPreview::showPagesMade(int done) {
 
 void frmPreview::reportFailure(const QString& title, const std::exception& e) {
     Common().MsgBox(QStringLiteral("The report could not be completed.\r\n\r\n") +
-                        QString::fromStdString(e.what()),
+                        FailureReason(e),
                     vb::vbExclamation, title);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsSaveFile.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -26,7 +27,7 @@ namespace {
 QString reasonOf(const std::exception& e) {
     if (const auto* bad = dynamic_cast<const DesignFile::Unreadable*>(&e)) return bad->message();
     if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 } // namespace
 

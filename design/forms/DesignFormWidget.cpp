@@ -15,6 +15,19 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+namespace {
+// Held for a scope, however it ends: a rule that fails midway (told by the
+// program's net) left the count up, and the window passed no field typed after
+// to its rules, its checks and results going on the values before.
+struct Mirroring {
+    int& depth;
+    explicit Mirroring(int& d) : depth(d) { ++depth; }
+    ~Mirroring() { --depth; }
+    Mirroring(const Mirroring&) = delete;
+    Mirroring& operator=(const Mirroring&) = delete;
+};
+} // namespace
+
 DesignFormWidget::DesignFormWidget(std::unique_ptr<DesignFormModel> model, QWidget* parent)
     : frmDesignForm(std::unique_ptr<DesignFormFrame>(model.release()), parent),
       m_model(static_cast<DesignFormModel*>(&core())), m_helpLine(Haldor().HelpLine()) {
@@ -53,9 +66,8 @@ RQTextBox* DesignFormWidget::number(const QString& name, double left, double top
     m_controls[name] = box;
     connect(box, &RQTextBox::Change, this, [this, name, box] {
         if (m_mirroring) return;
-        ++m_mirroring;
+        const Mirroring mirroring(m_mirroring);
         m_model->setNumber(name, box->NumericValue());
-        --m_mirroring;
     });
     mirror(name);
     return box;
@@ -71,9 +83,8 @@ RQComboBox* DesignFormWidget::list(const QString& name, double left, double top,
     m_controls[name] = combo;
     connect(combo, &RQComboBox::Change, this, [this, name, combo] {
         if (m_mirroring) return;
-        ++m_mirroring;
+        const Mirroring mirroring(m_mirroring);
         m_model->setListIndex(name, combo->ListIndex());
-        --m_mirroring;
     });
     mirror(name);
     return combo;
@@ -169,7 +180,7 @@ void DesignFormWidget::mirror(const QString& name) {
     QWidget* w = control(name);
     if (!w || !m_model->has(name)) return;
     const DesignField& f = m_model->field(name);
-    ++m_mirroring;
+    const Mirroring mirroring(m_mirroring);
     w->setEnabled(f.enabled);
     w->setVisible(f.visible);
     switch (f.kind) {
@@ -206,7 +217,6 @@ void DesignFormWidget::mirror(const QString& name) {
         break;
     }
     }
-    --m_mirroring;
 }
 
 void DesignFormWidget::applyFocus(const QString& name) {

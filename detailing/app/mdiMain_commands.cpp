@@ -17,6 +17,7 @@
 #include "framework/ReportRegistry.h"
 #include "platform/controls/RQHelpLine.h"
 #include "platform/print/PrintControl.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -37,7 +38,7 @@ constexpr int kFirstRecentFile = 19;
 QString mdiMain::commandFailureReason(const std::exception& e) const {
     if (const auto* error = dynamic_cast<const vb::Error*>(&e))
         return error->description() + " (" + QString::number(error->number()) + ")";
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 
 void mdiMain::log(const QString& line) const {

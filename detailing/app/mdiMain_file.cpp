@@ -12,6 +12,7 @@
 #include "framework/clsHaldor.h"
 #include "framework/clsMousePointer.h"
 #include "framework/clsSaveFile.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbDate.h"
@@ -118,7 +119,7 @@ void mdiMain::SaveFile_NewFile(bool& Cancel) {
     } catch (const std::exception& e) {
         Cancel = true;
         Common().MsgBox("A new " + description().toLower() + " could not be started.\r\r" +
-                            QString::fromLocal8Bit(e.what()),
+                            FailureReason(e),
                         vb::vbExclamation | vb::vbOKOnly, "New " + description());
     }
 }
@@ -147,7 +148,7 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
         ProjectFile_New();
         m_SaveFile->ResetToNew();
         Common().MsgBox("Unable to Read " + D + " File: " + FileName.trimmed() + "\r\r" +
-                            QString::fromLocal8Bit(e.what()),
+                            FailureReason(e),
                         vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
     }
 }
@@ -169,7 +170,7 @@ void mdiMain::SaveFile_SaveFile(bool& Cancel, const QString& FileName) {
     } catch (const std::exception& e) {
         Cancel = true;
         Common().MsgBox("Unable to Save " + description() + " File: " + FileName.trimmed() + "\r\r" +
-                            QString::fromLocal8Bit(e.what()),
+                            FailureReason(e),
                         vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
     }
 }

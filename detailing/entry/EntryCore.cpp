@@ -6,6 +6,7 @@
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 
@@ -240,7 +241,7 @@ bool EntryCore::Guarded(const QString& procedure, const std::function<void()>& a
         action();
         return true;
     } catch (const std::exception& e) {
-        reason = QString::fromUtf8(e.what());
+        reason = FailureReason(e);
     } catch (...) {
         reason = QStringLiteral("An unexpected error occurred.");
     }

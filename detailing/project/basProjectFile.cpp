@@ -5,6 +5,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -25,7 +26,7 @@ void freshObjects() {
 
 QString reasonOf(const std::exception& e) {
     if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return error->description();
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/Clock.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/NameCase.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 
@@ -96,7 +97,7 @@ bool clsTransfer::SaveFile() {
     try {
         return saveFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(QString::fromLocal8Bit(e.what()), vb::vbOKOnly | vb::vbCritical,
+        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical,
                                   kCannotContinue);
         return false;
     }

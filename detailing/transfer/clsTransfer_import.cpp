@@ -8,6 +8,7 @@
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/files/LargePages.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 
@@ -206,7 +207,7 @@ bool clsTransfer::OpenFile() {
     try {
         return openFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(QString::fromLocal8Bit(e.what()), vb::vbOKOnly | vb::vbCritical,
+        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical,
                                   kCannotContinue);
         return false;
     }
@@ -474,7 +475,7 @@ bool clsTransfer::recordImport(std::map<int, ErrorList>& lists, Readers& readers
     } catch (const std::exception& e) {
         // A reader that fails on unexpected data loses that record only.
         if (list)
-            list->add(recordLine(QStringLiteral("Record Not Read: ") + QString::fromLocal8Bit(e.what())));
+            list->add(recordLine(QStringLiteral("Record Not Read: ") + FailureReason(e)));
     }
     return false;
 }

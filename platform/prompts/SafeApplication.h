@@ -12,6 +12,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Runs deliver; an exception from it is told under title (a message box,
-    // once at a time) and gives false.
-    static bool deliverSafely(const std::function<bool()>& deliver, const QString& title);
+    // once at a time) and gives false. For an event that comes again by itself
+    // (a paint, a timer), repeating names its receiver and type names the event:
+    // a failure told once for that pair is only logged after.
+    static bool deliverSafely(const std::function<bool()>& deliver, const QString& title,
+                              QObject* repeating = nullptr, int type = 0);
 };

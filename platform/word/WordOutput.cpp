@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DocumentLock.h"
 #include "platform/ini/IniFile.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/shell/Shell.h"
 #include "platform/vb/VbConstants.h"
@@ -162,9 +163,9 @@ std::optional<QByteArray> WordOutput::makeDocument(QString& templateName) {
         // The report stopped part way: a document with some fields empty would pass for
         // a complete one, so none is made.
         log(QStringLiteral("Word output: report %1 failed: %2")
-                .arg(m_reportName, QString::fromLocal8Bit(e.what())));
+                .arg(m_reportName, FailureReason(e)));
         tell(QStringLiteral("Report \"%1\" could not be output to Word:\n%2")
-                 .arg(m_reportName, QString::fromLocal8Bit(e.what())));
+                 .arg(m_reportName, FailureReason(e)));
         return std::nullopt;
     }
     fillComponentFields();

@@ -3,6 +3,7 @@
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQMouse.h"
 #include "platform/controls/RQSpinBox.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "pressure/app/CorvellCp2Text.h"
@@ -51,7 +52,7 @@ QLineEdit* editBox(const QString& text) {
 }
 
 QString errorText(const std::exception& e) {
-    return QString::fromLocal8Bit(e.what());
+    return FailureReason(e);
 }
 
 } // namespace

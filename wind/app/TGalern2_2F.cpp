@@ -12,6 +12,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/print/PrintControl.h"
 #include "platform/print/SystemPrinters.h"
+#include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/vb/VbConstants.h"
@@ -647,7 +648,7 @@ void TGalern2_2F::runCommand(const std::function<void()>& command) {
     } catch (const vb::Error& e) {
         reason = e.description();
     } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
+        reason = FailureReason(e);
     } catch (...) {
         reason = QStringLiteral("An unexpected error occurred.");
     }
@@ -675,10 +676,16 @@ void TGalern2_2F::SessionEnding(SessionEnd& session) {
 
 void TGalern2_2F::replaceSite(const std::function<void()>& command) {
     if (!mayDiscardSite()) return;
-    const QPointer<TGalern2_2F> self(this);
-    m_siteGivenUp = true;
+    // Given up for this command only, failed or not: left given up, every later
+    // close and replacement went on without asking, the changes made since lost.
+    struct GivenUp {
+        QPointer<TGalern2_2F> window;
+        explicit GivenUp(TGalern2_2F* w) : window(w) { w->m_siteGivenUp = true; }
+        ~GivenUp() {
+            if (window) window->m_siteGivenUp = false;
+        }
+    } givenUp(this);
     command();
-    if (self) m_siteGivenUp = false;
 }
 
 bool TGalern2_2F::mayDiscardSite() {

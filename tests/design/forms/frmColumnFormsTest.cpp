@@ -13,6 +13,7 @@
 #include "platform/controls/RQTextBox.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -193,3 +194,28 @@ TEST_F(frmColumnFormsTest, TheDialogListsTheSectionsAndEnterTakesTheRowShownNow)
 }
 
 } // namespace
+
+// A window's rule that fails on a field (the program's net tells it) leaves the
+// window passing on what is typed after: it stood deaf to every later field, its
+// checks and results going on the values before.
+TEST_F(frmColumnFormsTest, ARuleThatFailsLeavesTheWindowTakingWhatIsTypedAfter) {
+    frmConninpc window;
+    window.show();
+    bool failing = true;
+    QObject::connect(&window.form(), &DesignFormModel::fieldChanged, &window, [&failing](const QString& name) {
+        if (failing && (name == "txtArray(0)" || name == "cboLoadType")) throw std::runtime_error("rule failed");
+    });
+    auto* load = static_cast<RQTextBox*>(window.control("txtArray(0)"));
+    auto* loadType = static_cast<RQComboBox*>(window.control("cboLoadType"));
+    EXPECT_THROW(load->setNumericValue(5), std::runtime_error);
+    EXPECT_THROW(loadType->setListIndex(loadType->ListIndex() == 1 ? 0 : 1), std::runtime_error);
+    failing = false;
+
+    static_cast<RQTextBox*>(window.control("txtArray(1)"))->setNumericValue(7);
+    EXPECT_EQ(window.form().number("txtArray(1)"), 7.f);
+    loadType->setListIndex(loadType->ListIndex() == 1 ? 0 : 1);
+    EXPECT_EQ(window.form().listIndex("cboLoadType"), loadType->ListIndex());
+    // The model's own changes still reach the boxes.
+    window.form().setNumber(QStringLiteral("txtArray(2)"), 3);
+    EXPECT_EQ(static_cast<RQTextBox*>(window.control("txtArray(2)"))->NumericValue(), 3);
+}

@@ -8,6 +8,7 @@
 #include "platform/vb/VbConstants.h"
 #include "SecEntrySession.h"
 
+#include <new>
 #include <QSignalSpy>
 #include <stdexcept>
 
@@ -204,6 +205,12 @@ TEST_F(SecEntryEvents, AnErrorInAnEventIsReportedAndTheWindowGoesOn) {
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages().at(0).title, "Torvane Entry");
     EXPECT_EQ(prompts.messages().at(0).text, "The command could not be completed.\r\rthe copy dialog failed");
+    // Memory refused reads as such, not as the library's "std::bad_alloc".
+    prompts.clear();
+    window.copyMark = [] { throw std::bad_alloc(); };
+    entry->cmdArray_Click(4);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().at(0).text, "The command could not be completed.\r\rOut of memory");
     // The window still works.
     prompts.clear();
     typeQty(5);

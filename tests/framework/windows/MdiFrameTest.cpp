@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <gtest/gtest.h>
 #include <optional>
 #include <QAction>
@@ -341,6 +342,7 @@ TEST(frmMdiFrame, AFailedCommandIsLoggedAndToldUnderItsTitle) {
         {[] {}, {}},
         {[] { throw vb::Error(53, QStringLiteral("File not found")); }, "File not found"},
         {[] { throw std::runtime_error("disk full"); }, "disk full"},
+        {[] { throw std::bad_alloc(); }, "Out of memory"},
         {[] { throw 7; }, "An unexpected error occurred."},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "platform/vb/VbError.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,3 +77,36 @@ TEST(SafeApplication, AFailureWhileOneIsToldIsNotToldAgain) {
     SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("later"); }, QStringLiteral("SVDesign"));
     EXPECT_EQ(prompts.messages().size(), 2);
 }
+
+// A paint or a timer that fails comes again by itself: told after every OK, its
+// box came straight back and the program could only be killed. It is told once;
+// a command the user gives is told each time it fails, and another window's
+// paint is told too.
+TEST(SafeApplication, AFailureThatComesAgainByItselfIsToldOnce) {
+    ScriptedPrompts prompts;
+    QObject window, otherWindow;
+    const auto fail = [](QObject* receiver, int type) {
+        return SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("no picture"); },
+                                              QStringLiteral("SVDesign"), receiver, type);
+    };
+    for (int i = 0; i < 3; ++i) {
+        fail(&window, QEvent::Paint);
+        fail(&window, QEvent::Timer);
+    }
+    EXPECT_EQ(prompts.messages().size(), 2);
+    fail(&otherWindow, QEvent::Paint);
+    EXPECT_EQ(prompts.messages().size(), 3);
+    for (int i = 0; i < 2; ++i)
+        fail(nullptr, QEvent::MouseButtonRelease);
+    EXPECT_EQ(prompts.messages().size(), 5);
+    // A window made anew is another window, whatever memory it takes.
+    auto gone = std::make_unique<QObject>();
+    fail(gone.get(), QEvent::Paint);
+    gone.reset();
+    auto made = std::make_unique<QObject>();
+    fail(made.get(), QEvent::Paint);
+    EXPECT_EQ(prompts.messages().size(), 7);
+    for (const auto& m : prompts.messages())
+        EXPECT_EQ(m.text, "The command could not be completed.\r\rno picture");
+}
+

@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <new>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1815,8 +1816,94 @@ TEST(Galern2_2, ACommandThatFailsIsToldAndTheCommandHeldMeanwhileRuns) {
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(engine.entries, 2);
+    // The site the failed entry had selected is unsaved: the held entry asks before it goes.
     EXPECT_EQ(messageTexts(prompts),
-              QStringList{"The command could not be completed.\r\rThe map data could not be read."});
+              (QStringList{"The command could not be completed.\r\rThe map data could not be read.",
+                           "OK to discard site and reporting data?"}));
     EXPECT_TRUE(window.isVisible());
     window.SetSaveEnabled(false);
+}
+
+// A new site that fails to be taken in leaves the site in hand to be asked about
+// again: the site stood given up for good, so the changes made after it were
+// closed away without a word. The reason reads as the user's, not the library's.
+TEST(Galern2_2, ANewSiteThatFailsLeavesTheNextCloseToAsk) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        QString told;
+    };
+    const Case cases[] = {
+        {"program error", [] { throw vb::Error(5, QStringLiteral("The map data could not be read.")); },
+         "The map data could not be read."},
+        {"no memory", [] { throw std::bad_alloc(); }, "Out of memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Failing : RecordingWindEngine {
+            std::function<void()> fail;
+            void EnterNGR() override { fail(); }
+        };
+        ScriptedPrompts prompts;
+        Failing engine;
+        engine.fail = c.fail;
+        TGalern2_2F window(engine, testsupport::freshFolder("galern") + "/Galern2_2.ini");
+        window.show();
+        window.EnableMainControls();
+        window.GridBtn->click();
+        EXPECT_EQ(messageTexts(prompts), QStringList{"The command could not be completed.\r\r" + c.told});
+
+        // The site in hand is changed after; closing asks, and No keeps it.
+        window.SetSaveEnabled(true);
+        prompts.clear();
+        prompts.answer(vb::vbNo);
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(messageTexts(prompts), QStringList{"OK to discard site and reporting data?"});
+        EXPECT_TRUE(window.isVisible());
+        window.SetSaveEnabled(false);
+    }
+}
+
+// The commands held while one runs run after it in the order they were asked;
+// one of them that fails is told as it fails, and the next still runs.
+TEST(Galern2_2, HeldCommandsRunInTheirOrderAndOneThatFailsIsTold) {
+    struct Holding : RecordingWindEngine {
+        int entries = 0;
+        void EnterNGR() override {
+            RecordingWindEngine::EnterNGR();
+            ++entries;
+            // As the first site is taken in, a second entry and a browse are clicked.
+            if (entries == 1) BusyWork::letEventsThrough();
+            if (entries == 2) throw std::runtime_error("The grid reference is off the map.");
+        }
+    };
+    ScriptedPrompts prompts;
+    Holding engine;
+    engine.raiseEvents = false; // no site taken in: nothing to ask about between them
+    TGalern2_2F window(engine, testsupport::freshFolder("galern") + "/Galern2_2.ini");
+    window.show();
+    window.EnableMainControls();
+    window.SetSaveEnabled(false);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, window.GridBtn, [&window] {
+            window.GridBtn->click();
+            window.BrowseBtn->click();
+        });
+        window.GridBtn->click();
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (engine.log.contains("BrowseSite")) loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QStringList commands;
+    for (const QString& step : std::as_const(engine.log))
+        if (step == "EnterNGR" || step == "BrowseSite") commands << step;
+    EXPECT_EQ(commands, (QStringList{"EnterNGR", "EnterNGR", "BrowseSite"}));
+    EXPECT_EQ(messageTexts(prompts),
+              QStringList{"The command could not be completed.\r\rThe grid reference is off the map."});
+    EXPECT_TRUE(window.isVisible());
 }
