@@ -4,6 +4,9 @@
 #include <csignal>
 #include <cstddef>
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,9 +20,20 @@
 namespace testsupport {
 
 namespace {
+// A thread holding a lock as the process forks leaves it held in the child for
+// good, and the sanitizers' allocator takes no care of that: the short-lived
+// threads that close files and look at disks are let end first.
+void waitUntilSingleThreaded() {
+    const QDeadlineTimer deadline(2000);
+    while (QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1 &&
+           !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
 // Runs work in a child process after setup (false: the child fails).
 ChildResult runInChild(const std::function<bool()>& setup, const std::function<QString()>& work) {
     ChildResult result;
+    waitUntilSingleThreaded();
     int fds[2];
     if (pipe(fds) != 0) return result;
     const pid_t pid = fork();
