@@ -54,12 +54,12 @@ void ReportRegistry::printHeldDocument(PrintControl& control, const clsRQCommonD
         // when it asks: a range past the last page would print nothing unsaid.
         const int count = control.PageCount();
         if (from > count)
-            throw vb::Error(vb::errInvalidCall,
-                            QStringLiteral("There is nothing to print in pages %1 to %2: the report has %3.")
-                                .arg(from)
-                                .arg(to)
-                                .arg(count == 1 ? QStringLiteral("1 page")
-                                                : QStringLiteral("%1 pages").arg(count)));
+            throw vb::Error(
+                vb::errInvalidCall,
+                QStringLiteral("There is nothing to print in pages %1 to %2: the report has %3.")
+                    .arg(from)
+                    .arg(to)
+                    .arg(count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count)));
     }
     if (control.Collate() == 0 && dialog.PrinterCollate()) {
         const int copies = dialog.Copies();

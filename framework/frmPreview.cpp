@@ -381,8 +381,7 @@ void frmPreview::showPagesMade(int done) {
 }
 
 void frmPreview::reportFailure(const QString& title, const std::exception& e) {
-    Common().MsgBox(QStringLiteral("The report could not be completed.\r\n\r\n") +
-                        FailureReason(e),
+    Common().MsgBox(QStringLiteral("The report could not be completed.\r\n\r\n") + FailureReason(e),
                     vb::vbExclamation, title);
 }
 

@@ -118,8 +118,7 @@ void mdiMain::SaveFile_NewFile(bool& Cancel) {
         ProjectFile_New();
     } catch (const std::exception& e) {
         Cancel = true;
-        Common().MsgBox("A new " + description().toLower() + " could not be started.\r\r" +
-                            FailureReason(e),
+        Common().MsgBox("A new " + description().toLower() + " could not be started.\r\r" + FailureReason(e),
                         vb::vbExclamation | vb::vbOKOnly, "New " + description());
     }
 }
@@ -147,8 +146,7 @@ void mdiMain::SaveFile_OpenFile(bool& Cancel, const QString& FileName) {
         Cancel = true;
         ProjectFile_New();
         m_SaveFile->ResetToNew();
-        Common().MsgBox("Unable to Read " + D + " File: " + FileName.trimmed() + "\r\r" +
-                            FailureReason(e),
+        Common().MsgBox("Unable to Read " + D + " File: " + FileName.trimmed() + "\r\r" + FailureReason(e),
                         vb::vbCritical | vb::vbOKOnly, QStringLiteral("Cannot Continue"));
     }
 }

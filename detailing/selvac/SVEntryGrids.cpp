@@ -172,7 +172,9 @@ void SVEntryGrids::sel_RowLostFocus(int lngRow, bool& cancel) {
 
 void SVEntryGrids::refillAfterRowLeft() {
     QWidget* editor = m_sel->Control_Current();
-    QLineEdit* line = editor == m_c.txtSel ? m_c.txtSel : editor == m_c.cboSel ? m_c.cboSel->lineEdit() : nullptr;
+    QLineEdit* line = editor == m_c.txtSel   ? m_c.txtSel
+                      : editor == m_c.cboSel ? m_c.cboSel->lineEdit()
+                                             : nullptr;
     const auto inCell = [&] {
         const int row = m_sel->CurrentRow();
         return row >= m_c.selGrid->FixedRows() && row < m_c.selGrid->Rows() && m_sel->CurrentCol() >= 0;

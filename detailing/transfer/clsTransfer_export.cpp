@@ -97,8 +97,7 @@ bool clsTransfer::SaveFile() {
     try {
         return saveFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical,
-                                  kCannotContinue);
+        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false;
     }
 }

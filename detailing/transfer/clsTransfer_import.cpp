@@ -207,8 +207,7 @@ bool clsTransfer::OpenFile() {
     try {
         return openFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical,
-                                  kCannotContinue);
+        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false;
     }
 }
@@ -474,8 +473,7 @@ bool clsTransfer::recordImport(std::map<int, ErrorList>& lists, Readers& readers
         return kept || error.isEmpty();
     } catch (const std::exception& e) {
         // A reader that fails on unexpected data loses that record only.
-        if (list)
-            list->add(recordLine(QStringLiteral("Record Not Read: ") + FailureReason(e)));
+        if (list) list->add(recordLine(QStringLiteral("Record Not Read: ") + FailureReason(e)));
     }
     return false;
 }

@@ -280,7 +280,8 @@ QImage FromBmp(const uchar* data, qsizetype size) {
     if (size - kHeaders < stride * rows) return {};
     // Over the limit of Qt's readers, which then refuse it too: a photo of many
     // megapixels is no picture here, and never takes the memory it would need.
-    if (const int limit = QImageReader::allocationLimit(); limit > 0 && width * rows * 4 > qint64(limit) << 20)
+    if (const int limit = QImageReader::allocationLimit();
+        limit > 0 && width * rows * 4 > qint64(limit) << 20)
         return {};
     // RGB32, the format Qt's reader gives and a pixmap takes as it is: a BGR888
     // picture would be cheaper here, but converting it for the screen costs

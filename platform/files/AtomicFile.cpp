@@ -600,8 +600,10 @@ bool copyAside(const QByteArray& target, const QByteArray& name) {
         for (ssize_t done = 0; done < got && error == 0;) {
             const ssize_t put = ::write(to, block + done, size_t(got - done));
             if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) error = put < 0 ? errno : EIO;
-            else done += put;
+            if (put <= 0)
+                error = put < 0 ? errno : EIO;
+            else
+                done += put;
         }
         if (error != 0) break;
     }

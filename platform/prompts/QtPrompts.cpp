@@ -293,10 +293,11 @@ public:
             if (!chosen.exists()) {
                 const bool folderThere = chosen.dir().exists();
                 QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
-                                       (folderThere ? QStringLiteral("\nFile not found.\nCheck the file name and "
-                                                                     "try again.")
-                                                    : QStringLiteral("\nThe folder does not exist.\nCheck the "
-                                                                     "path and try again.")),
+                                       (folderThere
+                                            ? QStringLiteral("\nFile not found.\nCheck the file name and "
+                                                             "try again.")
+                                            : QStringLiteral("\nThe folder does not exist.\nCheck the "
+                                                             "path and try again.")),
                                    vb::vbOKOnly | vb::vbExclamation, windowTitle());
                 return;
             }
@@ -306,10 +307,11 @@ public:
         if (acceptMode() == AcceptSave && files.size() == 1) {
             const QFileInfo chosen(files.first());
             if (!chosen.isDir() && chosen.fileName().startsWith(u'.')) {
-                QtPrompts().msgBox(QDir::toNativeSeparators(chosen.absoluteFilePath()) +
-                                       QStringLiteral("\nA file name cannot begin with a dot: the file would be "
-                                                      "hidden, and not listed to open.\nType another name."),
-                                   vb::vbOKOnly | vb::vbExclamation, windowTitle());
+                QtPrompts().msgBox(
+                    QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                        QStringLiteral("\nA file name cannot begin with a dot: the file would be "
+                                       "hidden, and not listed to open.\nType another name."),
+                    vb::vbOKOnly | vb::vbExclamation, windowTitle());
                 return;
             }
         }

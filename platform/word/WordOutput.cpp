@@ -162,8 +162,7 @@ std::optional<QByteArray> WordOutput::makeDocument(QString& templateName) {
     } catch (const std::exception& e) {
         // The report stopped part way: a document with some fields empty would pass for
         // a complete one, so none is made.
-        log(QStringLiteral("Word output: report %1 failed: %2")
-                .arg(m_reportName, FailureReason(e)));
+        log(QStringLiteral("Word output: report %1 failed: %2").arg(m_reportName, FailureReason(e)));
         tell(QStringLiteral("Report \"%1\" could not be output to Word:\n%2")
                  .arg(m_reportName, FailureReason(e)));
         return std::nullopt;

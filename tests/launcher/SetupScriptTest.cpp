@@ -144,9 +144,10 @@ TEST_F(SetupScriptTest, ASetupKilledAsItReplacesTheCopyLeavesTheEarlierOneToTheN
 
     // An mv that ends the setup just as it would put the new copy in place.
     const QString shims = testsupport::freshFolder("shims");
-    testsupport::writeAll(shims + "/mv", "#!/bin/sh\n"
-                                         "case \"$*\" in *\"/.Detailing.new.\"*) kill -9 $PPID; exit 1 ;; esac\n"
-                                         "exec /bin/mv \"$@\"\n");
+    testsupport::writeAll(shims + "/mv",
+                          "#!/bin/sh\n"
+                          "case \"$*\" in *\"/.Detailing.new.\"*) kill -9 $PPID; exit 1 ;; esac\n"
+                          "exec /bin/mv \"$@\"\n");
     ASSERT_TRUE(QFile::setPermissions(shims + "/mv", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcessEnvironment killing = env;
     killing.insert("PATH", shims + ":" + env.value("PATH"));
@@ -173,8 +174,8 @@ TEST_F(SetupScriptTest, TheCopyAndTheRegistryAreOnTheDiskBeforeTheyReplaceTheEar
         testsupport::writeAll(shims + "/" + tool, "#!/bin/sh\nprintf '%s\\n' \"" + tool.toUtf8() +
                                                       " $*\" >>\"" + log.toUtf8() + "\"\nexec /bin/" +
                                                       tool.toUtf8() + " \"$@\"\n");
-        ASSERT_TRUE(
-            QFile::setPermissions(shims + "/" + tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(shims + "/" + tool,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     QProcessEnvironment logged = env;
     logged.insert("PATH", shims + ":" + env.value("PATH"));
@@ -351,8 +352,8 @@ TEST_F(SetupScriptTest, TheCopyOfAPrivateRegistryStoreIsNeverOpenToOthers) {
     // A store others may read stays so; the files the setup installs have the mask's permissions.
     ASSERT_TRUE(QFile::setPermissions(registryFile(), QFile::ReadOwner | QFile::WriteOwner |
                                                           QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_EQ(run("/bin/sh", {"-c", "umask 022 && exec /bin/sh \"$0\" Detailing", madeMedium() + "/VADevod.exe"},
-                  logged)
+    ASSERT_EQ(run("/bin/sh",
+                  {"-c", "umask 022 && exec /bin/sh \"$0\" Detailing", madeMedium() + "/VADevod.exe"}, logged)
                   .exitCode,
               0);
     EXPECT_EQ(QFileInfo(registryFile()).permissions() & 0x0777,
@@ -482,9 +483,9 @@ TEST_F(SetupScriptTest, ClosedStandardStreamsInstallEveryProductAsUsual) {
         userEnv.insert("HOME", user);
         userEnv.insert("XDG_CONFIG_HOME", user + "/.config");
         userEnv.insert("XDG_DATA_HOME", user + "/.local/share");
-        const Ran done = run("/bin/sh", {"-c", "exec " + closed + "; exec /bin/sh \"$1\"", "sh",
-                                         madeMedium() + "/VADevod.exe"},
-                             userEnv);
+        const Ran done = run(
+            "/bin/sh",
+            {"-c", "exec " + closed + "; exec /bin/sh \"$1\"", "sh", madeMedium() + "/VADevod.exe"}, userEnv);
         EXPECT_EQ(done.exitCode, 0) << done.output.toStdString();
         EXPECT_EQ(QDir(user + "/.local/opt/Orlesk").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                   QStringList({"CorvellCp2", "Detailing", "Galern2_2", "Selvac"}));

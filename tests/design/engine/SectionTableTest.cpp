@@ -123,8 +123,8 @@ TEST(SectionTable, ARecordWhoseNumbersCannotBeASectionsIsRefused) {
         {"flange width 0", [](FixtureSection& s) { s.B = 0; }, notAboveZero},
         {"thickness all allowance", [](FixtureSection& s) { s.t = 0.04f; }, notAboveZero},
         // Values read by no check, or that may be nothing, stay as they are.
-        {"reserved 0, further 0, shift 0", [](FixtureSection& s) { s.reserved1 = 0, s.further = 0, s.es = 0; },
-         nullptr},
+        {"reserved 0, further 0, shift 0",
+         [](FixtureSection& s) { s.reserved1 = 0, s.further = 0, s.es = 0; }, nullptr},
     };
     for (const auto& c : cases) {
         FixtureSection damaged = fixtureSection("H200075200", "MSC");
@@ -136,8 +136,9 @@ TEST(SectionTable, ARecordWhoseNumbersCannotBeASectionsIsRefused) {
             EXPECT_EQ(t.count(), 2) << c.what;
             continue;
         }
-        EXPECT_EQ(t.problem(), QStringLiteral("The section table Chanprem.bin is damaged: its record 2 holds %1.")
-                                   .arg(QLatin1String(c.problem)))
+        EXPECT_EQ(t.problem(),
+                  QStringLiteral("The section table Chanprem.bin is damaged: its record 2 holds %1.")
+                      .arg(QLatin1String(c.problem)))
             << c.what;
         EXPECT_EQ(t.count(), 0) << c.what;
     }

@@ -13,12 +13,12 @@
 #include "platform/controls/RQTextBox.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -202,9 +202,11 @@ TEST_F(frmColumnFormsTest, ARuleThatFailsLeavesTheWindowTakingWhatIsTypedAfter) 
     frmConninpc window;
     window.show();
     bool failing = true;
-    QObject::connect(&window.form(), &DesignFormModel::fieldChanged, &window, [&failing](const QString& name) {
-        if (failing && (name == "txtArray(0)" || name == "cboLoadType")) throw std::runtime_error("rule failed");
-    });
+    QObject::connect(&window.form(), &DesignFormModel::fieldChanged, &window,
+                     [&failing](const QString& name) {
+                         if (failing && (name == "txtArray(0)" || name == "cboLoadType"))
+                             throw std::runtime_error("rule failed");
+                     });
     auto* load = static_cast<RQTextBox*>(window.control("txtArray(0)"));
     auto* loadType = static_cast<RQComboBox*>(window.control("cboLoadType"));
     EXPECT_THROW(load->setNumericValue(5), std::runtime_error);

@@ -386,11 +386,12 @@ TEST_F(TransferExport, AKilledExportOnAStickLeavesTheOldPairInPlace) {
         writeAll(folder + "/JOB.PDZ", "old pdz");
         const auto child = testsupport::runInChildProcess([&] {
             files::AtomicFile::setNamedAsideForTests(true); // as FAT has it
-            files::AtomicFile::setFaultForTests([killedAt](files::AtomicFile::Step step, const QString& target) {
-                if (step == files::AtomicFile::Step::Link) return EPERM;
-                if (step == files::AtomicFile::Step::Rename && target.endsWith(killedAt)) _exit(9);
-                return 0;
-            });
+            files::AtomicFile::setFaultForTests(
+                [killedAt](files::AtomicFile::Step step, const QString& target) {
+                    if (step == files::AtomicFile::Step::Link) return EPERM;
+                    if (step == files::AtomicFile::Step::Rename && target.endsWith(killedAt)) _exit(9);
+                    return 0;
+                });
             ScriptedPrompts prompts;
             prompts.answer(folder + "/JOB.HQF").answer(vb::vbYes);
             clsTransfer t;
@@ -1290,31 +1291,31 @@ TEST_F(TransferImport, ValuesTheExportCouldNotWriteBackAreRefused) {
     // A file reads the same on a desktop of a decimal comma or of its own digits.
     const QLocale saved;
     for (const char* locale : {"en_GB", "de_DE", "ar_EG"})
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SCOPED_TRACE(locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        QByteArray records[] = {recordOf(hqf, 1), recordOf(hqf, 2), recordOf(hqf, 4)};
-        records[c.record - 1].replace(c.column - 1, c.text.size(), c.text);
-        const QString in = folder + "/IN" + QString::number(++n) + ".HQF";
-        writeAll(in, records[0] + records[1] + records[2]);
-        ASSERT_TRUE(importFile(in));
-        EXPECT_EQ(log, c.log);
-        const bool barRefused = c.log.startsWith(selvac) && !c.log.contains("Hole Index");
-        EXPECT_EQ(bars().Count(), barRefused ? 1 : 2);
-        EXPECT_EQ(bars().Item(bars().Count()).mark(), "B3");
-        EXPECT_EQ(Project().ProjectName(), c.column == 33 ? "" : "PROJ 1");
-        EXPECT_EQ(Project().ContractNo(), c.column == 53 ? "" : "C-100");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(locale);
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            QByteArray records[] = {recordOf(hqf, 1), recordOf(hqf, 2), recordOf(hqf, 4)};
+            records[c.record - 1].replace(c.column - 1, c.text.size(), c.text);
+            const QString in = folder + "/IN" + QString::number(++n) + ".HQF";
+            writeAll(in, records[0] + records[1] + records[2]);
+            ASSERT_TRUE(importFile(in));
+            EXPECT_EQ(log, c.log);
+            const bool barRefused = c.log.startsWith(selvac) && !c.log.contains("Hole Index");
+            EXPECT_EQ(bars().Count(), barRefused ? 1 : 2);
+            EXPECT_EQ(bars().Item(bars().Count()).mark(), "B3");
+            EXPECT_EQ(Project().ProjectName(), c.column == 33 ? "" : "PROJ 1");
+            EXPECT_EQ(Project().ContractNo(), c.column == 53 ? "" : "C-100");
 
-        // What was taken is written back whole.
-        prompts.clear();
-        prompts.answer(folder + "/OUT" + QString::number(n) + ".HQF");
-        clsTransfer out;
-        out.setInstance(&out);
-        EXPECT_TRUE(out.SaveFile());
-        for (const auto& message : prompts.messages())
-            ADD_FAILURE() << message.text.toStdString();
-    }
+            // What was taken is written back whole.
+            prompts.clear();
+            prompts.answer(folder + "/OUT" + QString::number(n) + ".HQF");
+            clsTransfer out;
+            out.setInstance(&out);
+            EXPECT_TRUE(out.SaveFile());
+            for (const auto& message : prompts.messages())
+                ADD_FAILURE() << message.text.toStdString();
+        }
     QLocale::setDefault(saved);
 
     // An assembly header's counts go back as five digits, none included.

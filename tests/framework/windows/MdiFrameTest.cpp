@@ -9,9 +9,9 @@
 #include "TestSupport.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <new>
-#include <gtest/gtest.h>
 #include <optional>
 #include <QAction>
 #include <QApplication>

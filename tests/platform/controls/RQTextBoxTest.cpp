@@ -165,8 +165,8 @@ TEST(RQTextBox, ANumberBoxTakesTheLocalesDecimalMark) {
 // 0 to 9 and the point, and takes the keyboard's own digits and mark as those.
 TEST(RQTextBox, ANumberBoxOnAnArabicOrPersianDesktopTakesWhatItsKeyboardTypes) {
     const QLocale saved;
-    const std::pair<const char*, const char*> cases[] = {
-        {"ar_EG", "\u0661\u0662\u066B\u0665"}, {"fa_IR", "\u06F1\u06F2\u066B\u06F5"}};
+    const std::pair<const char*, const char*> cases[] = {{"ar_EG", "\u0661\u0662\u066B\u0665"},
+                                                         {"fa_IR", "\u06F1\u06F2\u066B\u06F5"}};
     for (const auto& [name, own] : cases) {
         SCOPED_TRACE(name);
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));

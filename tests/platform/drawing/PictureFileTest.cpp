@@ -314,8 +314,8 @@ TEST(PictureFile, AFolderOrAFileOfGigabytesIsNoPictureAndIsNotRead) {
 
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     for (const char* name : {"Folder.bmp", "Folder.png", "Folder.runs", "Large.bmp"}) {
         SCOPED_TRACE(name);
         const QString path = folder.filePath(QLatin1String(name));

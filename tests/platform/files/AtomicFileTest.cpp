@@ -605,7 +605,8 @@ TEST(AtomicFile, AFileKeptAsideWithoutASecondNameIsACopyBesideIt) {
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(readAll(kept), old);
     EXPECT_EQ(QFileInfo(kept).permissions(), QFileInfo(path).permissions());
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &a), 0);
     ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &b), 0);
     EXPECT_NE(a.st_ino, b.st_ino); // a copy, not a second name

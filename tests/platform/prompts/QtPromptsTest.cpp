@@ -676,7 +676,8 @@ TEST(QtPrompts, AKeyTypedRightAfterReturnIsNoPartOfTheName) {
             for (const auto& [key, text] : {std::pair{int(Qt::Key_Return), QStringLiteral("\r")},
                                             std::pair{int(Qt::Key_X), QStringLiteral("x")}}) {
                 QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-                QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+                QCoreApplication::postEvent(edit,
+                                            new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
             }
             // Closes the dialog had the Return not done so.
             QTimer::singleShot(500, [shown = QPointer<QFileDialog>(dialog)] {
@@ -765,7 +766,8 @@ TEST(QtPrompts, TheOpenDialogSaysAMistypedFileIsNotFound) {
                    QStringLiteral("\nFile not found.\nCheck the file name and try again."))
                       .toStdString());
         EXPECT_FALSE(chosen.has_value());
-        EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString()) << "the dialog stayed open where it was";
+        EXPECT_EQ(seen.shownFolder.toStdString(), folder.toStdString())
+            << "the dialog stayed open where it was";
         EXPECT_EQ(seen.shownName.toStdString(), typed.toStdString());
     }
 }
@@ -865,7 +867,8 @@ TEST(QtPrompts, AFolderNameTypedWithADotAtItsEndOpensTheFolder) {
             EXPECT_EQ(seen.told.toStdString(), "");
             EXPECT_EQ(seen.shownFolder.toStdString(), (folder + QStringLiteral("/Shop")).toStdString());
         }
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|').toStdString(), "Shop");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u'|').toStdString(),
+              "Shop");
 }
 
 // A name typed with a folder ("sub/Job") gets its extension in that folder; one

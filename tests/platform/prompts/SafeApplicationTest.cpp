@@ -70,11 +70,13 @@ TEST(SafeApplication, AFailureWhileOneIsToldIsNotToldAgain) {
             return ScriptedPrompts::msgBox(prompt, buttons, title);
         }
     } prompts;
-    SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("first"); }, QStringLiteral("SVDesign"));
+    SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("first"); },
+                                   QStringLiteral("SVDesign"));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].text, "The command could not be completed.\r\rfirst");
     // Once told, the next failure is told again.
-    SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("later"); }, QStringLiteral("SVDesign"));
+    SafeApplication::deliverSafely([]() -> bool { throw std::runtime_error("later"); },
+                                   QStringLiteral("SVDesign"));
     EXPECT_EQ(prompts.messages().size(), 2);
 }
 
@@ -109,4 +111,3 @@ TEST(SafeApplication, AFailureThatComesAgainByItselfIsToldOnce) {
     for (const auto& m : prompts.messages())
         EXPECT_EQ(m.text, "The command could not be completed.\r\rno picture");
 }
-

@@ -13,13 +13,13 @@
 #include <memory>
 #include <pwd.h>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QDeadlineTimer>
 #include <unistd.h>
 #include <vector>
 

@@ -1307,7 +1307,8 @@ TEST(SiteEditorDialog, TabInACellBeingTypedGoesOnToTheNextControl) {
             QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
             QTest::keyClick(QApplication::focusWidget(), key);
             EXPECT_EQ(QApplication::focusWidget(), next)
-                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                : "none");
             EXPECT_EQ(c.grid->item(c.row, c.column)->text(), c.typed);
             EXPECT_EQ(c.grid->currentRow(), c.row);
             EXPECT_EQ(c.grid->currentColumn(), c.column);
