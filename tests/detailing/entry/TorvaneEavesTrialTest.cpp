@@ -760,6 +760,29 @@ struct EntryWindowUnderTrial {
 
 class EntryWindowsTrial : public TorvaneEavesTrial {
 protected:
+    // A mark chosen and every field of it passed with Tab: nothing asks, and
+    // there is nothing to accept.
+    void lookAt(EntryForm& w, const QString& mark) {
+        SCOPED_TRACE(mark.toStdString());
+        chooseFromList(w.cboArray[1], mark);
+        ASSERT_EQ(w.cboArray[1]->Text(), mark);
+        for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        noMessages("passing the fields");
+        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+    }
+
+    // File > Save As to file; what it wrote.
+    QByteArray savedAs(const QString& file) {
+        m_prompts.answer(file);
+        m_main->mnuFile_Click(4);
+        settle();
+        noMessages("save as");
+        return testsupport::readAll(file);
+    }
+
     std::vector<EntryWindowUnderTrial> windows() {
         const auto newMark = [](EntryForm& w, const QString& mark) {
             w.cboArray[1]->setFocus();
@@ -2052,16 +2075,8 @@ TEST_F(EntryWindowsTrial, AReopenedProjectOnlyLookedAtStaysUnchanged) {
 
         w = t.open();
         ASSERT_NE(w, nullptr);
-        for (const char* mark : {"L1", "L2"}) {
-            chooseFromList(w->cboArray[1], QString::fromLatin1(mark));
-            ASSERT_EQ(w->cboArray[1]->Text(), QString::fromLatin1(mark));
-            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                settle();
-            }
-            noMessages("passing the fields");
-            EXPECT_FALSE(w->cmdArray[1]->isEnabled()) << mark << ": nothing to accept";
-        }
+        for (const char* mark : {"L1", "L2"})
+            lookAt(*w, QString::fromLatin1(mark));
         auto* tabs = w->findChild<QTabBar*>(QStringLiteral("tabArray_0"));
         ASSERT_NE(tabs, nullptr);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
@@ -2074,12 +2089,8 @@ TEST_F(EntryWindowsTrial, AReopenedProjectOnlyLookedAtStaysUnchanged) {
         EXPECT_FALSE(m_main->SaveFile()->Dirty());
         EXPECT_EQ(m_main->windowTitle(), shownCaption);
 
-        const QString again = m_files + "/Looked-again-" + QString::fromLatin1(t.name) + ".HQN";
-        m_prompts.answer(again);
-        m_main->mnuFile_Click(4);
-        settle();
-        noMessages("save as");
-        EXPECT_EQ(testsupport::readAll(again), testsupport::readAll(first));
+        EXPECT_EQ(savedAs(m_files + "/Looked-again-" + QString::fromLatin1(t.name) + ".HQN"),
+                  testsupport::readAll(first));
         newProject();
     }
 }
@@ -2096,25 +2107,12 @@ TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged
     openFile(file);
     ASSERT_EQ(torvanes().Count(), 2);
     ASSERT_EQ(beams().Count(), 1);
-    const QString opened = m_files + "/Opened.HQN";
-    m_prompts.answer(opened);
-    m_main->mnuFile_Click(4);
-    settle();
-    noMessages("save as");
+    const QByteArray opened = savedAs(m_files + "/Opened.HQN");
     ASSERT_FALSE(m_main->SaveFile()->Dirty());
 
     const auto look = [this](EntryForm& w, const QStringList& marks) {
-        for (const QString& mark : marks) {
-            SCOPED_TRACE(mark.toStdString());
-            chooseFromList(w.cboArray[1], mark);
-            ASSERT_EQ(w.cboArray[1]->Text(), mark);
-            for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                settle();
-            }
-            noMessages("passing the fields");
-            EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
-        }
+        for (const QString& mark : marks)
+            lookAt(w, mark);
         w.parentWidget()->close();
         settle();
         noMessages("closing the window");
@@ -2122,13 +2120,7 @@ TEST_F(EntryWindowsTrial, GeneratedHolesOfAReopenedFileOnlyLookedAtStayUnchanged
     look(openTorvane(), {QStringLiteral("T1"), QStringLiteral("T2")});
     look(openEaves(), {QStringLiteral("E1")});
     EXPECT_FALSE(m_main->SaveFile()->Dirty());
-
-    const QString again = m_files + "/Again.HQN";
-    m_prompts.answer(again);
-    m_main->mnuFile_Click(4);
-    settle();
-    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
-              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
+    EXPECT_EQ(savedAs(m_files + "/Again.HQN").toStdString(), opened.toStdString());
 }
 
 // Selvac bars of an assembly and alone, one with a formed end and holes of its
@@ -2149,11 +2141,7 @@ TEST_F(EntryWindowsTrial, ReopenedSelvacBarsOfAnAssemblyOnlyLookedAtStayUnchange
     settle();
     m_prompts.clear(); // the seed's other families hold what the catalogues lack, and are told
     ASSERT_EQ(selvacs().Count(), 3);
-    const QString opened = m_files + "/Opened.HQN";
-    m_prompts.answer(opened);
-    m_main->mnuFile_Click(4);
-    settle();
-    noMessages("save as");
+    const QByteArray opened = savedAs(m_files + "/Opened.HQN");
 
     frmSVEntry& w = openSelvac();
     for (const auto& [assemblyMark, mark] :
@@ -2165,23 +2153,11 @@ TEST_F(EntryWindowsTrial, ReopenedSelvacBarsOfAnAssemblyOnlyLookedAtStayUnchange
             else
                 retype(w.cboAssembly, QString()); // a bar of no assembly: the field cleared
         }
-        chooseFromList(w.cboArray[1], QString::fromLatin1(mark));
-        ASSERT_EQ(w.cboArray[1]->Text(), QString::fromLatin1(mark));
-        for (int i = 0; i < 40 && QApplication::focusWidget(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            settle();
-        }
-        noMessages("passing the fields");
-        EXPECT_FALSE(w.cmdArray[1]->isEnabled()) << "nothing to accept";
+        lookAt(w, QString::fromLatin1(mark));
     }
     w.parentWidget()->close();
     settle();
     noMessages("closing the window");
     EXPECT_FALSE(m_main->SaveFile()->Dirty());
-    const QString again = m_files + "/Again.HQN";
-    m_prompts.answer(again);
-    m_main->mnuFile_Click(4);
-    settle();
-    EXPECT_EQ(QString::fromLatin1(testsupport::readAll(again)).toStdString(),
-              QString::fromLatin1(testsupport::readAll(opened)).toStdString());
+    EXPECT_EQ(savedAs(m_files + "/Again.HQN").toStdString(), opened.toStdString());
 }
