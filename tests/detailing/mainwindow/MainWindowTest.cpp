@@ -951,20 +951,25 @@ struct ServicesGuard {
         TorvaneProject::RegisterFamily();
     }
 };
-} // namespace
 
-TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
-    ServicesGuard guard;
-    int entries = 0;
+// The Torvane entry window stands in as a fake one that counts how often it was opened.
+void openFakeTorvaneWindows(int& entries) {
     TorvaneProject::RegisterFamily();
-    familyhooks::change(TorvaneProject::FamilyIndex, [&](FamilyDescriptor& family) {
-        family.OpenWindow = [&] {
+    familyhooks::change(TorvaneProject::FamilyIndex, [&entries](FamilyDescriptor& family) {
+        family.OpenWindow = [&entries] {
             ++entries;
             QMdiSubWindow* child =
                 mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
             child->show();
         };
     });
+}
+} // namespace
+
+TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
+    ServicesGuard guard;
+    int entries = 0;
+    openFakeTorvaneWindows(entries);
     mdiMain& w = load();
     EXPECT_TRUE(w.mnuView[0]->isEnabled());
     EXPECT_FALSE(w.mnuView[1]->isEnabled());
@@ -1003,15 +1008,7 @@ TEST_F(MainWindowTest, TheViewMenuOpensAnEntryWindowOnceThereIsAPhase) {
 TEST_F(MainWindowTest, AViewCommandAskedAsOpensDialogClosesOpensItsWindowAfterTheOpen) {
     ServicesGuard guard;
     int entries = 0;
-    TorvaneProject::RegisterFamily();
-    familyhooks::change(TorvaneProject::FamilyIndex, [&](FamilyDescriptor& family) {
-        family.OpenWindow = [&] {
-            ++entries;
-            QMdiSubWindow* child =
-                mdiMain::instance()->mdiArea()->addSubWindow(new FakeEntryWindow("frmSecEntry"));
-            child->show();
-        };
-    });
+    openFakeTorvaneWindows(entries);
     mdiMain& w = load();
     clsPhases::NewPhase phase;
     phase.Ref = QStringLiteral("A");
