@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTest>
 #include <stdexcept>
@@ -209,8 +210,18 @@ TEST_F(frmColumnFormsTest, ARuleThatFailsLeavesTheWindowTakingWhatIsTypedAfter) 
                      });
     auto* load = static_cast<RQTextBox*>(window.control("txtArray(0)"));
     auto* loadType = static_cast<RQComboBox*>(window.control("cboLoadType"));
-    EXPECT_THROW(load->setNumericValue(5), std::runtime_error);
-    EXPECT_THROW(loadType->setListIndex(loadType->ListIndex() == 1 ? 0 : 1), std::runtime_error);
+    // New values, then the boxes' own change signals as typing gives them: a
+    // failure thrown up through the widgets' own code would leave what that held.
+    {
+        const QSignalBlocker quiet(load);
+        load->setNumericValue(5);
+    }
+    {
+        const QSignalBlocker quiet(loadType);
+        loadType->setListIndex(loadType->ListIndex() == 1 ? 0 : 1);
+    }
+    EXPECT_THROW(Q_EMIT load->Change(), std::runtime_error);
+    EXPECT_THROW(Q_EMIT loadType->Change(), std::runtime_error);
     failing = false;
 
     static_cast<RQTextBox*>(window.control("txtArray(1)"))->setNumericValue(7);
