@@ -10,6 +10,7 @@
 #include "framework/clsWinAPI.h"
 #include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/SystemFonts.h"
+#include "platform/prompts/SafeApplication.h"
 #include "platform/shell/ActivationEndpoint.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ProgramHeap::UseLargePages();
     SystemFonts::LoadInBackground();
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     basDetailing::SetApplicationNames();
     UnattendedStartup unattended;
     basDetailing::WireProgram();
