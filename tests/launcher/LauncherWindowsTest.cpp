@@ -224,6 +224,16 @@ void backdate(const QString& path) {
     ASSERT_TRUE(
         file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
 }
+
+// The wizard's launcher started, as its user starts it, with the prompts in
+// hand: it says it launches the wizard; how long it waited for its turn.
+qint64 launchWizardWaited() {
+    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
+    const qint64 start = form.elapsedMs();
+    form.Load();
+    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    return form.elapsedMs() - start;
+}
 } // namespace
 
 // A launcher killed as it wrote its lock left the file empty or cut short; one
@@ -274,11 +284,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
         rescue.start(5000);
         ScriptedPrompts prompts;
-        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
-        const qint64 start = form.elapsedMs();
-        form.Load();
-        EXPECT_LT(form.elapsedMs() - start, 1000);
-        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+        EXPECT_LT(launchWizardWaited(), 1000);
         EXPECT_TRUE(prompts.messages().isEmpty());
     }
 
@@ -298,11 +304,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
             QTimer::singleShot(400, [&] { QFile::remove(lock); });
         });
         ScriptedPrompts prompts;
-        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
-        const qint64 start = form.elapsedMs();
-        form.Load();
-        EXPECT_GE(form.elapsedMs() - start, 1000);
-        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+        EXPECT_GE(launchWizardWaited(), 1000);
     }
 
     // One left so a moment ago by a launcher killed then is taken over once the
@@ -315,11 +317,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         QObject::connect(&rescue, &QTimer::timeout, [&] { QFile::remove(lock); });
         rescue.start(9000);
         ScriptedPrompts prompts;
-        frmProgress form(*LauncherBuild::named("Opener_Wiz"));
-        const qint64 start = form.elapsedMs();
-        form.Load();
-        EXPECT_LT(form.elapsedMs() - start, 5000);
-        EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+        EXPECT_LT(launchWizardWaited(), 5000);
     }
 
     // A launcher that has made its lock a while ago and not yet written it holds it.
@@ -339,11 +337,7 @@ TEST_F(LauncherTest, ALockLeftByALauncherThatHasGoneIsTakenOverAtOnce) {
         });
     });
     ScriptedPrompts prompts;
-    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
-    const qint64 start = form.elapsedMs();
-    form.Load();
-    EXPECT_GE(form.elapsedMs() - start, 1000);
-    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    EXPECT_GE(launchWizardWaited(), 1000);
     other.kill();
     other.waitForFinished();
 }
@@ -360,11 +354,7 @@ TEST_F(LauncherTest, AnEmptyNoteOfTheCopyStartedIsNotWaitedFor) {
     const QString started = shell::ActivationEndpoint::runtimeFolder() + "/launcher-detailing.started";
     testsupport::writeAll(started, "");
     ScriptedPrompts prompts;
-    frmProgress form(*LauncherBuild::named("Opener_Wiz"));
-    const qint64 start = form.elapsedMs();
-    form.Load();
-    EXPECT_LT(form.elapsedMs() - start, 1000);
-    EXPECT_EQ(form.lblMessage->text(), "Launching Orlesk Wizard...");
+    EXPECT_LT(launchWizardWaited(), 1000);
     bool number = false;
     EXPECT_GT(testsupport::readAll(started).toLongLong(&number), 0);
     EXPECT_TRUE(number);
