@@ -7,6 +7,7 @@
 #include "platform/vb/VbConstants.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +31,26 @@ namespace {
 QWidget* parentWindow() {
     return QApplication::activeWindow();
 }
+
+// The pointer a command shows while it works (the hourglass) is the
+// application's and covers every window, a box shown meanwhile too: the user
+// was left to answer a question, or read why the work stopped, under the
+// hourglass. While asking, the arrow shows; once answered, the pointer from
+// before is back, and with it the hourglass if the work goes on.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : m_shown(QGuiApplication::overrideCursor() != nullptr) {
+        if (m_shown) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~ArrowWhileAsking() {
+        if (m_shown) QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool m_shown;
+};
 
 QMessageBox::StandardButton standardOf(int answer) {
     switch (answer) {
@@ -97,6 +118,7 @@ QString QtPrompts::breakableText(const QString& text) {
 }
 
 int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) {
+    const ArrowWhileAsking arrow;
     QMessageBox box(parentWindow());
     box.setWindowTitle(title);
     // A message quotes what the user typed (a mark, a title, a path): shown as
@@ -139,6 +161,7 @@ int QtPrompts::msgBox(const QString& prompt, int buttons, const QString& title) 
 
 std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
+    const ArrowWhileAsking arrow;
     bool ok = false;
     const QString text =
         QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
@@ -421,14 +444,17 @@ QSize QtPrompts::fileDialogSize() {
 }
 
 std::optional<QString> QtPrompts::openFile(FileDialogRequest& r) {
+    const ArrowWhileAsking arrow;
     return fileDialog(r, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtPrompts::saveFile(FileDialogRequest& r) {
+    const ArrowWhileAsking arrow;
     return fileDialog(r, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QString& startFolder) {
+    const ArrowWhileAsking arrow;
     // The folder as the dialog was accepted with it, as for the file dialogs:
     // read after it had closed, it held a key typed right after Return too.
     class FolderDialog : public QFileDialog {
@@ -448,6 +474,7 @@ std::optional<QString> QtPrompts::browseForFolder(const QString& title, const QS
 }
 
 bool QtPrompts::printDialog(PrintRequest& r) {
+    const ArrowWhileAsking arrow;
     if (r.setupOnly) {
         // Our own setup dialog: the system's page setup cannot choose the printer.
         PrintSetupDialog dialog(r, parentWindow());

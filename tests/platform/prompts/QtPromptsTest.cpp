@@ -5,11 +5,13 @@
 #include "platform/vb/VbConstants.h"
 
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -967,4 +970,82 @@ TEST(QtPrompts, NamesTypedWithDotsOrBlanksAtTheirEndAreTheNamesWithout) {
                   .join(u'|')
                   .toStdString(),
               "Shop");
+}
+
+// A command at work shows the hourglass over every window of the program. A
+// question it asks meanwhile, or the box that says why it stopped, is
+// answered with the arrow; once answered, the hourglass is back for the rest
+// of the work, and a question asked while idle leaves no pointer behind.
+TEST(QtPrompts, WhatIsAskedDuringTheWorkIsAnsweredWithTheArrow) {
+    const QString folder = QDir::tempPath();
+    struct Case {
+        const char* what;
+        std::function<void(QtPrompts&)> ask;
+    };
+    const QList<Case> cases = {
+        {"message box",
+         [](QtPrompts& p) {
+             p.msgBox(QStringLiteral("Unable to Write Transfer File: JOB.HQF"), vb::vbOKOnly | vb::vbCritical,
+                      QStringLiteral("Cannot Continue"));
+         }},
+        {"question",
+         [](QtPrompts& p) {
+             p.msgBox(QStringLiteral("Overwrite?"), vb::vbYesNo | vb::vbQuestion, QStringLiteral("Export"));
+         }},
+        {"input box",
+         [](QtPrompts& p) {
+             p.inputBox(QStringLiteral("Discount"), QStringLiteral("Detailing Costing Report"),
+                        QStringLiteral("0"));
+         }},
+        {"open dialog",
+         [&](QtPrompts& p) {
+             FileDialogRequest r = projectRequest(false, folder);
+             p.openFile(r);
+         }},
+        {"save dialog",
+         [&](QtPrompts& p) {
+             FileDialogRequest r = projectRequest(true, folder);
+             p.saveFile(r);
+         }},
+        {"folder dialog", [&](QtPrompts& p) { p.browseForFolder(QStringLiteral("Folder"), folder); }},
+        {"printer setup",
+         [](QtPrompts& p) {
+             PrintRequest r;
+             r.setupOnly = true;
+             r.printers = {QStringLiteral("Office Laser")};
+             p.printDialog(r);
+         }},
+    };
+    // The pointer showing while the prompt is up, and the prompt closed.
+    const auto askedUnder = [](const std::function<void()>& ask) {
+        int shape = -1; // no pointer of the program's own: the arrow
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            if (const QCursor* c = QGuiApplication::overrideCursor()) shape = c->shape();
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (box && box->defaultButton())
+                box->defaultButton()->click();
+            else
+                dialog->reject();
+        });
+        ask();
+        EXPECT_TRUE(shown);
+        return shape;
+    };
+    QtPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        EXPECT_EQ(askedUnder([&] { c.ask(prompts); }), Qt::ArrowCursor);
+        const QCursor* after = QGuiApplication::overrideCursor();
+        EXPECT_TRUE(after && after->shape() == Qt::WaitCursor);
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+        EXPECT_EQ(askedUnder([&] { c.ask(prompts); }), -1);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
