@@ -108,6 +108,8 @@ void frmSVEntry::showCompoundLayout(bool compound) {
              cboArray[6], lblMemberMessage})
         w->setVisible(!compound);
     lblArray[10]->setText(compound ? QStringLiteral("Span:") : QStringLiteral("1-2:"));
+    // The compact revision frame leaves no room for its caption: a short one stands beside the letter.
+    lblRevision->setText(compound ? QStringLiteral("Rev:") : QStringLiteral("Revision:"));
     lblConnections->setText(compound ? QStringLiteral("Connection/restraints:")
                                      : QStringLiteral("Connection/restraint types:"));
     txtArray[2]->setHelpText(compound ? QStringLiteral("Enter the span in mm")

@@ -142,7 +142,8 @@ protected:
     }
 
     // A compound bar is a single span without overhangs, stays or sleeves:
-    // their fields give way and its one length is captioned "Span:".
+    // their fields give way, its one length is captioned "Span:" and its
+    // revision letter, in the compact frame, "Rev:".
     static void expectCompoundLayout(frmSVEntry& w, bool compound) {
         SCOPED_TRACE(compound ? "compound" : "plain");
         for (QWidget* f :
@@ -151,8 +152,10 @@ protected:
             EXPECT_EQ(f->isVisible(), !compound) << f->objectName().toStdString();
         EXPECT_TRUE(w.txtArray[2]->isVisible());
         EXPECT_EQ(w.lblArray[10]->text(), compound ? "Span:" : "1-2:");
+        EXPECT_EQ(w.lblRevision->text(), compound ? "Rev:" : "Revision:");
         EXPECT_TRUE(w.lblConnections->isVisible());
-        EXPECT_EQ(w.lblConnections->text(), compound ? "Connection/restraints:" : "Connection/restraint types:");
+        EXPECT_EQ(w.lblConnections->text(),
+                  compound ? "Connection/restraints:" : "Connection/restraint types:");
     }
 
     QString m_files;
