@@ -454,8 +454,10 @@ bool ActivationEndpoint::requestActivation(const QString& captionPart, int timeo
     const QDeadlineTimer deadline(timeoutMs);
     const QByteArray answer =
         askOnce(captionPart, isToken(token) ? kActivate + ' ' + token : kActivate, deadline);
-    // An earlier version knows the bare request only.
-    if (answer == "unknown" && isToken(token)) return askOnce(captionPart, kActivate, deadline) == "ok";
+    // An earlier version knows the bare request only: it says "unknown", or cuts
+    // off a line longer than it takes without answering.
+    if (isToken(token) && answer != "ok" && answer != "no")
+        return askOnce(captionPart, kActivate, deadline) == "ok";
     return answer == "ok";
 }
 

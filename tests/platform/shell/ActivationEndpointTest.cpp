@@ -472,27 +472,42 @@ TEST(ActivationEndpoint, AnEarlierVersionIsAskedWithoutTheToken) {
     memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
-    // Answers as the earlier programs did, two callers in turn.
-    auto earlier = std::async(std::launch::async, [listener] {
+    // Answers as the earlier programs did: a line of up to 64 bytes, "ok" to the
+    // bare request only, and a longer one cut off unanswered.
+    const auto earlier = [listener](int callers) {
         QList<QByteArray> lines;
-        for (int caller = 0; caller < 2; ++caller) {
+        for (int caller = 0; caller < callers; ++caller) {
             pollfd waiting{listener, POLLIN, 0};
             if (::poll(&waiting, 1, 5000) != 1) break; // asked no more
             const int fd = ::accept(listener, nullptr, nullptr);
             if (fd < 0) break;
             QByteArray line;
             char c = 0;
-            while (line.size() < 64 && ::recv(fd, &c, 1, 0) == 1 && c != '\n')
+            while (line.size() <= 64 && ::recv(fd, &c, 1, 0) == 1 && c != '\n')
                 line.append(c);
-            lines.append(line);
-            const QByteArray answer = line == "activate" ? "ok\n" : "unknown\n";
-            ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            lines.append(line.left(64));
+            if (line.size() <= 64) {
+                const QByteArray answer = line == "activate" ? "ok\n" : "unknown\n";
+                ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            }
             ::close(fd);
         }
         return lines;
-    });
-    EXPECT_TRUE(ActivationEndpoint::requestActivation("Earlier Version Test", 3000, "token-7"));
-    EXPECT_EQ(earlier.get(), (QList<QByteArray>{"activate token-7", "activate"}));
+    };
+    const QByteArray longToken(80, 't');
+    struct Case {
+        QByteArray token;
+        QList<QByteArray> heard;
+    };
+    const Case cases[] = {{"token-7", {"activate token-7", "activate"}},
+                          {longToken, {("activate " + longToken).left(64), "activate"}},
+                          {"", {"activate"}}};
+    for (const Case& c : cases) {
+        auto heard = std::async(std::launch::async, earlier, int(c.heard.size()));
+        EXPECT_TRUE(ActivationEndpoint::requestActivation("Earlier Version Test", 3000, c.token))
+            << c.token.constData();
+        EXPECT_EQ(heard.get(), c.heard);
+    }
     ::close(listener);
     QFile::remove(path);
 }
