@@ -9,6 +9,7 @@
 // device contexts are painters, bitmaps are images, and colours are the old
 // 32-bit values with red in the low byte (255 is pure red). The window members
 // live in clsWinAPI_widgets.cpp of the widgets library.
+#include <optional>
 #include <QDateTime>
 #include <QString>
 
@@ -100,6 +101,9 @@ public:
     // program already answers for that caption part; this one then answers once
     // that one has ended.
     static bool OpenActivationEndpoint(const QString& captionPart);
+    // Stands in for whether the window system brings a window forward only with
+    // the caller's activation token (Wayland); nullopt asks it again.
+    static void setActivationTakesTokenForTests(std::optional<bool> takes);
 
     void API_BitBlt(QPainter* DestDC, const QImage& SourceBitmap, qint32 DestLeft, qint32 DestTop,
                     qint32 DestWidth, qint32 DestHeight, qint32 SourceLeft, qint32 SourceTop) const;

@@ -3,10 +3,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QWidget>
 
 namespace {
+
+std::optional<bool> takesTokenForTests;
+
+// Qt's Wayland plugins (all named "wayland...") take the token of a window's
+// activation from the environment, and bring nothing forward without one.
+bool activationTakesToken() {
+    if (takesTokenForTests) return *takesTokenForTests;
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
 
 // The windows on the level of hwnd: the program's top-level windows, or hwnd's siblings.
 QList<QWidget*> levelOf(QWidget* hwnd) {
@@ -90,16 +100,21 @@ void clsWinAPI::AppActivate(const QString& FullOrPartialCaption, bool IgnoreCase
 bool clsWinAPI::OpenActivationEndpoint(const QString& captionPart) {
     // Only this program's own windows answer, never another endpoint.
     auto* endpoint = new shell::ActivationEndpoint(
-        [captionPart] {
+        [captionPart](const QByteArray& token) {
             const clsWinAPI api;
             QWidget* w = findByCaption(api, captionPart, true);
             if (!w) return false;
+            // The token of the user's action that started the caller lets the
+            // window come forward; it is not left for programs started later.
+            const bool handOn = !token.isEmpty() && activationTakesToken();
+            if (handOn) qputenv("XDG_ACTIVATION_TOKEN", token);
             api.BringWindowToFront(w);
             // A question the program is asking stays in front of its window.
             if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
                 modal->raise();
                 modal->activateWindow();
             }
+            if (handOn) qunsetenv("XDG_ACTIVATION_TOKEN");
             return true;
         },
         QCoreApplication::instance());
@@ -108,6 +123,10 @@ bool clsWinAPI::OpenActivationEndpoint(const QString& captionPart) {
     if (endpoint->isStandingBy()) return false;
     delete endpoint;
     return false;
+}
+
+void clsWinAPI::setActivationTakesTokenForTests(std::optional<bool> takes) {
+    takesTokenForTests = takes;
 }
 
 void clsWinAPI::BringWindowToFront(QWidget* hwnd) const {

@@ -18,6 +18,8 @@
 #include <QTimer>
 
 namespace {
+std::optional<bool> placesForTests;
+
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
 const QString kWidth = QStringLiteral("Width");
@@ -125,6 +127,16 @@ QRect RQForm::areaOf(QWidget* frame) {
     if (owner && owner->isVisible()) return owner->frameGeometry();
     const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool RQForm::windowSystemPlaces() {
+    if (placesForTests) return *placesForTests;
+    // Every one of Qt's Wayland plugins is named so ("wayland", "wayland-egl", ...).
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
+void RQForm::setWindowSystemPlacesForTests(std::optional<bool> places) {
+    placesForTests = places;
 }
 
 void RQForm::LoadSize(QWidget* form) {
@@ -254,21 +266,30 @@ void RQForm::SavePosition(QWidget* form) {
     const int state = (states & Qt::WindowMinimized)                  ? 1
                       : (states & Qt::WindowMaximized) || m_handedOff ? 2
                                                                       : 0;
+    // A window's place the window system does not report is not written: the
+    // file keeps the one last known, which a desktop that does report it (the
+    // file is the user's for both) puts the window back at. An MDI child's place
+    // lies inside the program's own area and is always known.
+    const bool placeKnown = !frame->isWindow() || windowSystemPlaces();
     if (!(states & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // The inner area's place: a window's frame is not known until the window
         // system has shown it, so a frame position would move the window by its
         // title bar at every opening.
         const QPoint at = frame->isWindow() ? frame->geometry().topLeft() : frame->pos();
-        put(kLeft, rqunits::toTwips(at.x()));
-        put(kTop, rqunits::toTwips(at.y()));
+        if (placeKnown) {
+            put(kLeft, rqunits::toTwips(at.x()));
+            put(kTop, rqunits::toTwips(at.y()));
+        }
         put(kWidth, rqunits::toTwips(form->width()));
         put(kHeight, rqunits::toTwips(form->height()));
     } else {
         // The place it goes back to when restored.
         const QRect normal = frame->isWindow() ? frame->normalGeometry() : m_normal;
         if (normal.isValid()) {
-            put(kLeft, rqunits::toTwips(normal.x()));
-            put(kTop, rqunits::toTwips(normal.y()));
+            if (placeKnown) {
+                put(kLeft, rqunits::toTwips(normal.x()));
+                put(kTop, rqunits::toTwips(normal.y()));
+            }
             put(kWidth, rqunits::toTwips(normal.width()));
             put(kHeight, rqunits::toTwips(normal.height()));
         }
@@ -359,6 +380,8 @@ void RQForm::noteNormalPlace() {
 }
 
 void RQForm::moveCursorToDefaultButton() {
+    // Where the pointer cannot be put, asking only warns on the terminal at every opening.
+    if (!windowSystemPlaces()) return;
     for (QPushButton* button : m_form->findChildren<QPushButton*>()) {
         if (button->isDefault()) {
             QCursor::setPos(button->mapToGlobal(button->rect().center()));

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls/RQHelpLine.h"
 
+#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -102,6 +103,14 @@ public:
     // The area the window is placed in, in the frame's parent's coordinates
     // (screen coordinates for a top-level window).
     static QRect areaOf(QWidget* frame);
+
+    // Whether the window system tells a program where its windows lie on the
+    // screen and lets it put the mouse pointer: a Wayland compositor does
+    // neither, so a window's place read there is only the one the program
+    // last asked for (often 0, 0), not where its user left it.
+    static bool windowSystemPlaces();
+    // Stands in for the window system's answer; nullopt asks it again.
+    static void setWindowSystemPlacesForTests(std::optional<bool> places);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

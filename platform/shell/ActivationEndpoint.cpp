@@ -1,8 +1,10 @@
 #include "platform/shell/ActivationEndpoint.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -21,7 +23,8 @@ namespace shell {
 
 namespace {
 
-constexpr qint64 kLineMax = 64;
+constexpr qint64 kTokenMax = 200;
+constexpr qint64 kLineMax = 256;
 // A launcher asks once and waits a few seconds: more callers than this at
 // once, or one that says nothing for this long, is not one. Without a bound,
 // callers that never speak would hold every descriptor the program has and
@@ -34,6 +37,19 @@ constexpr int kPauseWhenFullMs = 250;
 // How often a copy standing by looks whether the copy that listens has ended.
 constexpr int kStandByMs = 2000;
 const QByteArray kActivate = "activate";
+// Taken before main runs: the window system's library removes it from the
+// environment once it has used it for a window of this program.
+const QByteArray kStartToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
+// The token of an activation request ("activate", or "activate" and a token);
+// nullopt for any other line.
+std::optional<QByteArray> requestedToken(const QByteArray& request) {
+    if (request == kActivate) return QByteArray();
+    if (!request.startsWith(kActivate + ' ')) return std::nullopt;
+    const QByteArray token = request.mid(kActivate.size() + 1);
+    if (!ActivationEndpoint::isToken(token)) return std::nullopt;
+    return token;
+}
 
 QString socketName(const QString& captionPart) {
     QString name = QStringLiteral("activate-");
@@ -225,7 +241,8 @@ private:
         if (end < 0) return;
         const QByteArray request = m_line.left(std::min(end + 1, kLineMax)).trimmed();
         QByteArray answer = "unknown\n";
-        if (request == kActivate) answer = endpoint->m_handler && endpoint->m_handler() ? "ok\n" : "no\n";
+        if (const std::optional<QByteArray> token = requestedToken(request))
+            answer = endpoint->m_handler && endpoint->m_handler(*token) ? "ok\n" : "no\n";
         sendAll(m_fd, answer, QDeadlineTimer(1000));
         ::shutdown(m_fd, SHUT_RDWR);
         finish();
@@ -247,8 +264,21 @@ private:
     QByteArray m_line;
 };
 
-ActivationEndpoint::ActivationEndpoint(std::function<bool()> handler, QObject* parent)
+ActivationEndpoint::ActivationEndpoint(std::function<bool()> handler, QObject* parent) : QObject(parent) {
+    if (handler) m_handler = [handler = std::move(handler)](const QByteArray&) { return handler(); };
+}
+
+ActivationEndpoint::ActivationEndpoint(std::function<bool(const QByteArray& token)> handler, QObject* parent)
     : QObject(parent), m_handler(std::move(handler)) {}
+
+QByteArray ActivationEndpoint::startToken() {
+    return isToken(kStartToken) ? kStartToken : QByteArray();
+}
+
+bool ActivationEndpoint::isToken(const QByteArray& text) {
+    if (text.isEmpty() || text.size() > kTokenMax) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 ActivationEndpoint::~ActivationEndpoint() {
     close();
@@ -396,12 +426,14 @@ bool ActivationEndpoint::answers(const QString& captionPart, int timeoutMs) {
     return true;
 }
 
-bool ActivationEndpoint::requestActivation(const QString& captionPart, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    const int fd = connectTo(socketPath(captionPart), timeoutMs);
-    if (fd < 0) return false;
-    bool ok = false;
-    if (sendAll(fd, kActivate + '\n', deadline)) {
+// One request on its own connection: the answer's line, empty when none came in time.
+static QByteArray askOnce(const QString& captionPart, const QByteArray& request,
+                          const QDeadlineTimer& deadline) {
+    const int fd = connectTo(ActivationEndpoint::socketPath(captionPart),
+                             int(std::max<qint64>(deadline.remainingTime(), 0)));
+    if (fd < 0) return {};
+    QByteArray answer;
+    if (sendAll(fd, request + '\n', deadline)) {
         QByteArray line;
         char chunk[kLineMax + 1];
         while (!line.contains('\n') && line.size() <= kLineMax && waitFor(fd, POLLIN, deadline)) {
@@ -411,10 +443,22 @@ bool ActivationEndpoint::requestActivation(const QString& captionPart, int timeo
             line.append(chunk, n);
         }
         const qsizetype end = line.indexOf('\n');
-        ok = end >= 0 && line.left(end).trimmed() == "ok";
+        if (end >= 0) answer = line.left(end).trimmed();
     }
     ::close(fd);
-    return ok;
+    return answer;
+}
+
+bool ActivationEndpoint::requestActivation(const QString& captionPart, int timeoutMs,
+                                           const QByteArray& token) {
+    const QDeadlineTimer deadline(timeoutMs);
+    const QByteArray answer =
+        askOnce(captionPart, isToken(token) ? kActivate + ' ' + token : kActivate, deadline);
+    // An earlier version knows the bare request only: it says "unknown", or cuts
+    // off a line longer than it takes without answering.
+    if (isToken(token) && answer != "ok" && answer != "no")
+        return askOnce(captionPart, kActivate, deadline) == "ok";
+    return answer == "ok";
 }
 
 } // namespace shell

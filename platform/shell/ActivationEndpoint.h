@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +12,9 @@ class QTimer;
 // titles, which any other program could copy: the program listens on a local
 // socket of its own user, named after the part its main window title always
 // holds, and answers "activate" with "ok" once its window is in front.
+// "activate " and a token hands on the activation token of the user's action
+// that started the caller (XDG_ACTIVATION_TOKEN): on Wayland a window comes
+// forward only with one.
 //
 // The socket is $XDG_RUNTIME_DIR/orlesk/activate-<caption part>, the part in lower
 // case with every character other than a letter or digit as "-"
@@ -26,6 +30,9 @@ class ActivationEndpoint : public QObject {
 public:
     // The handler brings the main window forward; false when there is none (yet).
     explicit ActivationEndpoint(std::function<bool()> handler, QObject* parent = nullptr);
+    // The same, given the caller's activation token (empty when it sent none).
+    explicit ActivationEndpoint(std::function<bool(const QByteArray& token)> handler,
+                                QObject* parent = nullptr);
     ~ActivationEndpoint() override;
 
     // Listens under the caption part. A socket left behind by a program that
@@ -51,15 +58,22 @@ public:
     // Whether a program listens under the caption part.
     static bool answers(const QString& captionPart, int timeoutMs = 500);
     // Asks the program listening under the caption part to come forward; true
-    // when it answered "ok" within the time.
-    static bool requestActivation(const QString& captionPart, int timeoutMs = 3000);
+    // when it answered "ok" within the time. The token goes with the request;
+    // a program of an earlier version, which knows no token, is asked without.
+    static bool requestActivation(const QString& captionPart, int timeoutMs = 3000,
+                                  const QByteArray& token = startToken());
+    // The activation token this program was started with, read before anything
+    // could use it up; empty when there was none or it is no token.
+    static QByteArray startToken();
+    // Whether the text can go as a token: 1 to 200 printable characters, no blank.
+    static bool isToken(const QByteArray& text);
 
 private:
     class Connection;
     void accept();
     void takeOverWhenFree();
 
-    std::function<bool()> m_handler;
+    std::function<bool(const QByteArray& token)> m_handler;
     int m_listener = -1;
     QString m_path;
     // The socket file made here: another copy's, put at the path meanwhile, is not removed.

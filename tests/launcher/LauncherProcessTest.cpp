@@ -78,6 +78,37 @@ TEST(LauncherProcess, FindsAndRaisesTheRunningProductThenStartsItOnceItEnded) {
     EXPECT_TRUE(QFileInfo::exists(mark));
 }
 
+// Started from a Wayland desktop, the launcher holds the token of the user's
+// click; the running product needs it to come forward, and is given it.
+TEST(LauncherProcess, TheRunningProductIsGivenTheTokenTheLauncherWasStartedWith) {
+    const QString folder = testsupport::freshFolder("installed-token");
+    const QString mark = folder + "/started";
+    const QString product = folder + "/Detailing";
+    testsupport::writeAll(product, "#!/bin/sh\ntouch \"" + mark.toUtf8() + "\"\n");
+    QFile::setPermissions(product, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(recordInstalled("Detailing", product, "1"));
+
+    QList<QByteArray> tokens;
+    shell::ActivationEndpoint running([&](const QByteArray& token) {
+        tokens.append(token);
+        return true;
+    });
+    ASSERT_TRUE(running.open("Detailing Software"));
+    QProcess launcher;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_ACTIVATION_TOKEN", "desktop-click-token-9");
+    launcher.setProcessEnvironment(environment);
+    launcher.start(beside("Opener_Wiz"), {});
+    // This process answers for the product while the launcher runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!launcher.waitForFinished(10) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(launcher.exitCode(), 0);
+    EXPECT_EQ(tokens, QList<QByteArray>{"desktop-click-token-9"});
+    EXPECT_FALSE(QFileInfo::exists(mark)); // brought forward, not started again
+}
+
 // The product itself, not a stand-in: with SVDesign running, Opener_Sel brings it
 // forward and starts no second copy.
 TEST(LauncherProcess, TheChannelDesignProgramRunningIsBroughtForwardNotStartedAgain) {

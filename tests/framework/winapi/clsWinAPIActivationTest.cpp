@@ -77,3 +77,62 @@ TEST(clsWinAPI, BroughtForwardAWindowComesBackAsItWasBeforeItWasMinimised) {
         EXPECT_EQ(main.isMaximized(), c.maximised);
     }
 }
+
+namespace {
+// A main window that notes the activation token in the environment as it is brought forward.
+class TokenWatchingWindow : public QMainWindow {
+public:
+    QByteArray tokenAtShow = "not shown";
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        tokenAtShow = qgetenv("XDG_ACTIVATION_TOKEN");
+        QMainWindow::showEvent(event);
+    }
+};
+} // namespace
+
+// On Wayland a window comes forward only with the token of the user's action
+// that started the launcher: the program uses it while bringing its window
+// forward and leaves none behind for the programs it starts later.
+TEST(clsWinAPI, TheCallersActivationTokenIsUsedWhereTheWindowSystemTakesOne) {
+    const QString caption = "Token Detailing Software";
+    ASSERT_TRUE(clsWinAPI::OpenActivationEndpoint(caption));
+    struct Case {
+        const char* name;
+        bool takesToken;
+        QByteArray sent, seen;
+    };
+    const Case cases[] = {{"wayland", true, "launcher-token-1", "launcher-token-1"},
+                          {"wayland, none sent", true, "", ""},
+                          {"x11", false, "launcher-token-2", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsWinAPI::setActivationTakesTokenForTests(c.takesToken);
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        TokenWatchingWindow main; // hidden: brought forward, it is shown
+        main.setWindowTitle(caption + " - JOB 7");
+        auto asked = std::async(std::launch::async, [&] {
+            return shell::ActivationEndpoint::requestActivation(caption, 3000, c.sent);
+        });
+        EXPECT_TRUE(whileServing(asked));
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.tokenAtShow, c.seen);
+        EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    }
+    // Elsewhere the environment is not the program's to change.
+    clsWinAPI::setActivationTakesTokenForTests(false);
+    qputenv("XDG_ACTIVATION_TOKEN", "own-start-token");
+    {
+        TokenWatchingWindow main;
+        main.setWindowTitle(caption);
+        auto asked = std::async(std::launch::async, [&] {
+            return shell::ActivationEndpoint::requestActivation(caption, 3000, "launcher-token-3");
+        });
+        EXPECT_TRUE(whileServing(asked));
+        EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "own-start-token");
+    }
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    clsWinAPI::setActivationTakesTokenForTests(std::nullopt);
+    qDeleteAll(QCoreApplication::instance()->findChildren<shell::ActivationEndpoint*>());
+}

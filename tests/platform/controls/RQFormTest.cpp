@@ -7,11 +7,13 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QCursor>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -394,4 +396,124 @@ TEST(RQForm, ChildrenRestoredBesideAHandedOnOneAreSavedRestored) {
         EXPECT_EQ(ini::readInt(ini, section, "WindowState", -1), 0);
         EXPECT_EQ(ini::readInt(ini, section, "Width", -1), 6000);
     }
+}
+
+namespace {
+// A desktop (Wayland) that neither reports where windows lie nor lets the pointer be put.
+struct PlacesUnreported {
+    PlacesUnreported() { RQForm::setWindowSystemPlacesForTests(false); }
+    ~PlacesUnreported() { RQForm::setWindowSystemPlacesForTests(std::nullopt); }
+};
+
+// A dialog with a default button, its pointer set to go there, remembering its place.
+std::unique_ptr<QDialog> dialogWithDefaultButton(const QString& ini) {
+    std::unique_ptr<QDialog> dialog(makeDialog(ini, true, true));
+    auto* ok = new QPushButton("OK", dialog.get());
+    ok->setGeometry(20, 20, 80, 24);
+    ok->setDefault(true);
+    return dialog;
+}
+} // namespace
+
+TEST(RQForm, ThePointerGoesToTheDefaultButtonOnlyWhereTheWindowSystemLetsIt) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    const QPoint away(3, 4);
+    for (const bool places : {true, false}) {
+        RQForm::setWindowSystemPlacesForTests(places);
+        QCursor::setPos(away);
+        std::unique_ptr<QDialog> dialog = dialogWithDefaultButton(ini);
+        dialog->show();
+        const auto* ok = dialog->findChild<QPushButton*>();
+        if (places)
+            EXPECT_EQ(QCursor::pos(), ok->mapToGlobal(ok->rect().center()));
+        else
+            EXPECT_EQ(QCursor::pos(), away);
+        dialog->reject();
+    }
+    RQForm::setWindowSystemPlacesForTests(std::nullopt);
+}
+
+// The file is the user's in every session: a place the window system did not
+// report is not written over the one an earlier session left.
+TEST(RQForm, APlaceTheWindowSystemDoesNotReportIsNotWritten) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    ini::writeInt(ini, "frmClient", "Left", 1500);
+    ini::writeInt(ini, "frmClient", "Top", 1200);
+    ini::writeInt(ini, "frmClient", "Width", 6000);
+    ini::writeInt(ini, "frmClient", "Height", 2000);
+    {
+        const PlacesUnreported wayland;
+        std::unique_ptr<QDialog> dialog = dialogWithDefaultButton(ini);
+        dialog->show();
+        dialog->move(0, 0); // all such a desktop tells of a window's place
+        dialog->resize(rqunits::toPixels(9000), rqunits::toPixels(3000));
+        dialog->reject();
+    }
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Left", -1), 1500);
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Top", -1), 1200);
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Width", -1), 9000); // the size is known there
+    EXPECT_EQ(ini::readInt(ini, "frmClient", "Height", -1), 3000);
+    EXPECT_EQ(ini::readString(ini, "frmClient", "WindowState"), "0");
+    std::unique_ptr<QDialog> dialog = dialogWithDefaultButton(ini);
+    dialog->show();
+    EXPECT_EQ(dialog->geometry().topLeft(), QPoint(rqunits::toPixels(1500), rqunits::toPixels(1200)));
+
+    // Maximised there, its place to go back to is not known either.
+    const QString maxIni = testsupport::freshFolder() + "/WindowPositions.INI";
+    {
+        const PlacesUnreported wayland;
+        QWidget main;
+        main.setObjectName("mdiMain");
+        auto* rqfrm = new RQForm(&main);
+        rqfrm->setDefaultWindowState(2);
+        rqfrm->setPathToWindowPositionsINI(maxIni);
+        rqfrm->setStartAtLastPosition(true);
+        main.show();
+        ASSERT_TRUE(main.windowState() & Qt::WindowMaximized);
+        main.hide();
+    }
+    EXPECT_EQ(ini::readString(maxIni, "mdiMain", "WindowState"), "2");
+    EXPECT_FALSE(ini::hasKey(maxIni, "mdiMain", "Left"));
+    EXPECT_FALSE(ini::hasKey(maxIni, "mdiMain", "Top"));
+}
+
+// First opened on such a desktop, a window comes back centred on the next one
+// that places windows, not in the corner of the screen.
+TEST(RQForm, AWindowFirstClosedWhereItsPlaceIsUnknownOpensCentredNextTime) {
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    {
+        const PlacesUnreported wayland;
+        std::unique_ptr<QDialog> dialog = dialogWithDefaultButton(ini);
+        dialog->show();
+        dialog->move(0, 0);
+        dialog->reject();
+    }
+    std::unique_ptr<QDialog> dialog = dialogWithDefaultButton(ini);
+    dialog->show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(dialog->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(dialog->frameGeometry().center().y(), screen.center().y(), 2);
+}
+
+// A child window's place inside the program's own area is always known, and kept.
+TEST(RQForm, AChildWindowsPlaceIsKeptWhereTopLevelPlacesAreUnknown) {
+    const PlacesUnreported wayland;
+    const QString ini = testsupport::freshFolder() + "/WindowPositions.INI";
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* form = new QWidget;
+    form->setObjectName("frmSecEntry");
+    auto* rqfrm = new RQForm(form);
+    rqfrm->setDefaultHeight(3000);
+    rqfrm->setDefaultPosition(1);
+    rqfrm->setDefaultWidth(6000);
+    rqfrm->setPathToWindowPositionsINI(ini);
+    rqfrm->setStartAtLastPosition(true);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    sub->move(30, 15);
+    sub->close();
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Left", -1), rqunits::toTwips(30));
+    EXPECT_EQ(ini::readInt(ini, "frmSecEntry", "Top", -1), rqunits::toTwips(15));
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -104,7 +105,7 @@ TEST(ActivationEndpoint, AnswersActivateAfterTheHandlerRan) {
     EXPECT_EQ(calls, 2);
 
     EXPECT_EQ(answerTo("Endpoint Test", "shutdown\n"), "unknown");
-    EXPECT_EQ(answerTo("Endpoint Test", QByteArray(200, 'a')), ""); // an overlong line is dropped
+    EXPECT_EQ(answerTo("Endpoint Test", QByteArray(400, 'a')), ""); // an overlong line is dropped
     EXPECT_EQ(calls, 2);
 
     // A second program under the same caption does not take the socket over.
@@ -408,5 +409,105 @@ TEST(ActivationEndpoint, ClosingWaitsForACopyTakingThePathOver) {
     EXPECT_TRUE(QFileInfo::exists(path)) << "the newcomer's socket was removed";
     EXPECT_TRUE(ActivationEndpoint::answers(caption));
     ::close(newcomer);
+    QFile::remove(path);
+}
+
+// The launcher hands on the activation token it was started with; anything
+// else after the request is no request.
+TEST(ActivationEndpoint, TheCallersTokenReachesTheHandler) {
+    QList<QByteArray> tokens;
+    ActivationEndpoint endpoint([&](const QByteArray& token) {
+        tokens.append(token);
+        return true;
+    });
+    ASSERT_TRUE(endpoint.open("Token Test"));
+    const QByteArray longest(200, 'k');
+    struct Case {
+        QByteArray token;
+        QByteArray handed; // what the handler is given
+    };
+    const Case cases[] = {
+        {"gnome-shell/Detailing/2871-3-host_TIME4032", "gnome-shell/Detailing/2871-3-host_TIME4032"},
+        {"", ""},
+        {longest, longest},
+        {longest + 'k', ""}, // too long to be one: asked without
+        {"two words", ""},
+        {"tab\there", ""}};
+    for (const Case& c : cases) {
+        tokens.clear();
+        auto asked = std::async(std::launch::async, [&] {
+            return ActivationEndpoint::requestActivation("Token Test", 3000, c.token);
+        });
+        EXPECT_TRUE(whileServing(asked)) << c.token.constData();
+        EXPECT_EQ(tokens, QList<QByteArray>{c.handed}) << c.token.constData();
+    }
+
+    tokens.clear();
+    EXPECT_EQ(answerTo("Token Test", "activate two words\n"), "unknown");
+    EXPECT_EQ(answerTo("Token Test", "activate \n"), "ok"); // the blank is trimmed: a bare request
+    EXPECT_EQ(answerTo("Token Test", "activate " + QByteArray(201, 'k') + "\n"), "unknown");
+    EXPECT_EQ(answerTo("Token Test", "activatex\n"), "unknown");
+    EXPECT_EQ(tokens, QList<QByteArray>{QByteArray()});
+
+    // A handler that wants no token is asked all the same.
+    int calls = 0;
+    ActivationEndpoint plain([&] { return ++calls > 0; });
+    ASSERT_TRUE(plain.open("Plain Token Test"));
+    auto asked = std::async(std::launch::async, [] {
+        return ActivationEndpoint::requestActivation("Plain Token Test", 3000, "t-1");
+    });
+    EXPECT_TRUE(whileServing(asked));
+    EXPECT_EQ(calls, 1);
+}
+
+// A program of an earlier version knows only the bare request: it is asked so.
+TEST(ActivationEndpoint, AnEarlierVersionIsAskedWithoutTheToken) {
+    const QString path = ActivationEndpoint::socketPath("Earlier Version Test");
+    QFile::remove(path);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    ASSERT_LT(size_t(bytes.size()), sizeof address.sun_path);
+    memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    // Answers as the earlier programs did: a line of up to 64 bytes, "ok" to the
+    // bare request only, and a longer one cut off unanswered.
+    const auto earlier = [listener](int callers) {
+        QList<QByteArray> lines;
+        for (int caller = 0; caller < callers; ++caller) {
+            pollfd waiting{listener, POLLIN, 0};
+            if (::poll(&waiting, 1, 5000) != 1) break; // asked no more
+            const int fd = ::accept(listener, nullptr, nullptr);
+            if (fd < 0) break;
+            QByteArray line;
+            char c = 0;
+            while (line.size() <= 64 && ::recv(fd, &c, 1, 0) == 1 && c != '\n')
+                line.append(c);
+            lines.append(line.left(64));
+            if (line.size() <= 64) {
+                const QByteArray answer = line == "activate" ? "ok\n" : "unknown\n";
+                ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            }
+            ::close(fd);
+        }
+        return lines;
+    };
+    const QByteArray longToken(80, 't');
+    struct Case {
+        QByteArray token;
+        QList<QByteArray> heard;
+    };
+    const Case cases[] = {{"token-7", {"activate token-7", "activate"}},
+                          {longToken, {("activate " + longToken).left(64), "activate"}},
+                          {"", {"activate"}}};
+    for (const Case& c : cases) {
+        auto heard = std::async(std::launch::async, earlier, int(c.heard.size()));
+        EXPECT_TRUE(ActivationEndpoint::requestActivation("Earlier Version Test", 3000, c.token))
+            << c.token.constData();
+        EXPECT_EQ(heard.get(), c.heard);
+    }
+    ::close(listener);
     QFile::remove(path);
 }
