@@ -23,6 +23,7 @@ Shape shapeOf(const QImage& image, const QColor& colour) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (near(image.pixel(x, y))) s.box |= QRect(x, y, 1, 1);
+    if (s.box.isEmpty()) return s;
     for (int y = 0; y < image.height(); ++y) {
         if (near(image.pixel(s.box.left(), y))) ++s.leftColumn;
         if (near(image.pixel(s.box.right(), y))) ++s.rightColumn;
