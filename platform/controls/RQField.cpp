@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -104,6 +105,24 @@ bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* f
     }
     edit->insert(text);
     return edit->text() != before || (text.isEmpty() && kept == before.size());
+}
+
+void forgetEdits(QLineEdit* edit) {
+    if (!edit) return;
+    const QSignalBlocker quiet(edit);
+    const bool modified = edit->isModified();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    // Setting the text starts the line edit's history afresh.
+    edit->setText(edit->text());
+    if (start < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+    edit->setModified(modified);
 }
 
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste) {

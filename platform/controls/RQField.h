@@ -67,6 +67,12 @@ inline const QString& notListedText() {
         QStringLiteral("The copied text cannot be entered here: it is not one of the field's list entries.");
     return text;
 }
+// The edits Undo and Redo would take back or bring again are forgotten; the
+// text, caret, selection and modified flag stay. Called when the user leaves
+// a field: what the program puts into it afterwards (a mark or section shown,
+// often in the same words) is no edit of the user's, and an undo then would
+// bring back a value of what was shown before.
+void forgetEdits(QLineEdit* edit);
 // The paste entry of edit's standard context menu runs paste instead.
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
 // A drag a field can take: text, and no file (a file's path or address is

@@ -1,6 +1,7 @@
 #include "platform/controls/RQFieldLook.h"
 
 #include "platform/controls/RQColors.h"
+#include "platform/controls/RQField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -138,6 +139,7 @@ void RQFieldLook::restoreSelection(const QFocusEvent* event) {
 
 void RQFieldLook::letGo() {
     g_focusField = nullptr;
+    rqfield::forgetEdits(editOf(m_owner));
     m_holding = false;
     if (highlightOnFocus) m_backColor.reset();
     refresh();
