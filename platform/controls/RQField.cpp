@@ -125,6 +125,23 @@ void forgetEdits(QLineEdit* edit) {
     edit->setModified(modified);
 }
 
+namespace {
+// A popup is a window of its own, which isAncestorOf does not look into.
+bool heldBy(const QWidget* w, const QWidget* field) {
+    for (; w; w = w->parentWidget())
+        if (w == field) return true;
+    return false;
+}
+} // namespace
+
+bool leftForOtherWork(const QWidget* field, const QFocusEvent* event) {
+    if (heldBy(QApplication::activePopupWidget(), field)) return false;
+    if (event->reason() != Qt::ActiveWindowFocusReason) return true;
+    // Another program's window, none for a moment, or the field's own menu closing.
+    const QWidget* active = QApplication::activeWindow();
+    return active && active != field->window() && !heldBy(active, field);
+}
+
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste) {
     QMenu* menu = edit->createStandardContextMenu();
     // The menu's entries carry no names of their own: Paste is known by its caption.

@@ -137,9 +137,13 @@ void RQFieldLook::restoreSelection(const QFocusEvent* event) {
         edit->setSelection(kept->start, kept->length);
 }
 
+void RQFieldLook::forgetEdits() {
+    rqfield::forgetEdits(editOf(m_owner));
+}
+
 void RQFieldLook::letGo() {
     g_focusField = nullptr;
-    rqfield::forgetEdits(editOf(m_owner));
+    forgetEdits();
     m_holding = false;
     if (highlightOnFocus) m_backColor.reset();
     refresh();

@@ -75,9 +75,7 @@ void RQSpinBox::contextMenuEvent(QContextMenuEvent* event) {
 
 void RQSpinBox::focusOutEvent(QFocusEvent* event) {
     QSpinBox::focusOutEvent(event);
-    // A popup (the context menu) or another window over this one is no move away.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        rqfield::forgetEdits(lineEdit());
+    if (rqfield::leftForOtherWork(this, event)) rqfield::forgetEdits(lineEdit());
 }
 
 bool RQSpinBox::eventFilter(QObject* watched, QEvent* event) {

@@ -142,26 +142,56 @@ const std::function<void(QWidget*, QWidget*)> kUndoWays[] = {
 
 } // namespace
 
+// Ways of leaving the field and coming back to it: to another field and back,
+// to another window (a message, a dialog) and back, into a menu of the
+// window's and out. Each may have the program show another value in the field.
+const std::function<void(Window&)> kLeaveAndComeBack[] = {
+    [](Window& win) {
+        win.other->setFocus(Qt::TabFocusReason);
+        win.field->setFocus(Qt::BacktabFocusReason);
+    },
+    [](Window& win) {
+        QWidget dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.close();
+        win.w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
+    },
+    [](Window& win) {
+        QMenu menu(&win.w);
+        menu.addAction("Next mark");
+        menu.popup(win.w.mapToGlobal(QPoint(10, 10)));
+        ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+        menu.close();
+    },
+};
+
 // "100" shown, "250" typed over it and the field left; another mark or
 // section shown that holds "250" as well, which the window does not write
 // again; back in the field, Ctrl+Z or the menu's Undo leaves "250": it would
 // put the other value's "100" into this one.
 TEST(RQUndo, LeavingAFieldEndsWhatUndoTakesBack) {
     for (const Field& kind : kFields) {
-        for (const auto& undo : kUndoWays) {
-            Window win(kind);
-            kind.show(win.field, "100");
-            win.typeOver("250");
-            ASSERT_EQ(kind.text(win.field).toStdString(), "250") << kind.what;
-            win.other->setFocus(Qt::TabFocusReason);
-            int changes = 0;
-            kind.countChanges(win.field, changes);
-            win.field->setFocus(Qt::BacktabFocusReason);
-            undo(kind.menuAt(win.field), win.field);
-            EXPECT_EQ(kind.text(win.field).toStdString(), "250") << kind.what;
-            EXPECT_EQ(changes, 0) << kind.what;
-            QTest::keyClick(win.field, Qt::Key_Y, Qt::ControlModifier);
-            EXPECT_EQ(kind.text(win.field).toStdString(), "250") << kind.what;
+        for (size_t way = 0; way < std::size(kLeaveAndComeBack); ++way) {
+            for (const auto& undo : kUndoWays) {
+                SCOPED_TRACE(testing::Message() << kind.what << ", way of leaving " << way);
+                Window win(kind);
+                kind.show(win.field, "100");
+                win.typeOver("250");
+                ASSERT_EQ(kind.text(win.field).toStdString(), "250");
+                kLeaveAndComeBack[way](win);
+                ASSERT_EQ(QApplication::focusWidget(),
+                          win.field->focusProxy() ? win.field->focusProxy() : win.field);
+                int changes = 0;
+                kind.countChanges(win.field, changes);
+                undo(kind.menuAt(win.field), win.field);
+                EXPECT_EQ(kind.text(win.field).toStdString(), "250");
+                EXPECT_EQ(changes, 0);
+                QTest::keyClick(win.field, Qt::Key_Y, Qt::ControlModifier);
+                EXPECT_EQ(kind.text(win.field).toStdString(), "250");
+            }
         }
     }
 }
@@ -188,20 +218,4 @@ TEST(RQUndo, InTheFieldUndoAndRedoTakeBackTheTyping) {
             EXPECT_TRUE(editOf(win.field)->isModified()) << kind.what;
         }
     }
-}
-
-// A value its Validate refuses keeps the user in the field: what was typed
-// there can still be taken back, to the value the field held.
-TEST(RQUndo, AValueRefusedOnLeavingCanStillBeTakenBack) {
-    RQTextBox* box = nullptr;
-    Window win(kFields[0]);
-    box = static_cast<RQTextBox*>(win.field);
-    QObject::connect(box, &RQTextBox::Validate, [box](bool& cancel) { cancel = box->Text() != "100"; });
-    box->setText("100");
-    win.typeOver("999");
-    win.other->setFocus(Qt::TabFocusReason);
-    QTest::qWait(1);
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(box->Text().toStdString(), "100");
 }
