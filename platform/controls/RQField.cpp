@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -104,6 +105,41 @@ bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* f
     }
     edit->insert(text);
     return edit->text() != before || (text.isEmpty() && kept == before.size());
+}
+
+void forgetEdits(QLineEdit* edit) {
+    if (!edit) return;
+    const QSignalBlocker quiet(edit);
+    const bool modified = edit->isModified();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    // Setting the text starts the line edit's history afresh.
+    edit->setText(edit->text());
+    if (start < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+    edit->setModified(modified);
+}
+
+namespace {
+// A popup is a window of its own, which isAncestorOf does not look into.
+bool heldBy(const QWidget* w, const QWidget* field) {
+    for (; w; w = w->parentWidget())
+        if (w == field) return true;
+    return false;
+}
+} // namespace
+
+bool leftForOtherWork(const QWidget* field, const QFocusEvent* event) {
+    if (heldBy(QApplication::activePopupWidget(), field)) return false;
+    if (event->reason() != Qt::ActiveWindowFocusReason) return true;
+    // Another program's window, none for a moment, or the field's own menu closing.
+    const QWidget* active = QApplication::activeWindow();
+    return active && active != field->window() && !heldBy(active, field);
 }
 
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste) {

@@ -67,6 +67,17 @@ inline const QString& notListedText() {
         QStringLiteral("The copied text cannot be entered here: it is not one of the field's list entries.");
     return text;
 }
+// The edits Undo and Redo would take back or bring again are forgotten; the
+// text, caret, selection and modified flag stay. Called when the focus leaves
+// a field for anything but its own menu or list: a window's menu, a message or
+// another field may have the program show another mark or section in it, often
+// in the same words, and an undo then would bring back what was shown before.
+void forgetEdits(QLineEdit* edit);
+// True when the focus leaving field (event) goes to other work, after which
+// the field forgets its edits: another field or button, a menu of the
+// window's, another window of the program. Not for the field's own context
+// menu or list, nor for another program's window.
+bool leftForOtherWork(const QWidget* field, const QFocusEvent* event);
 // The paste entry of edit's standard context menu runs paste instead.
 QMenu* contextMenuPastingThrough(QLineEdit* edit, const std::function<void()>& paste);
 // A drag a field can take: text, and no file (a file's path or address is
@@ -264,6 +275,7 @@ protected:
         m_look.keepSelection();
         Base::focusOutEvent(event);
         m_look.leave(event);
+        if (rqfield::leftForOtherWork(this, event)) m_look.forgetEdits();
     }
 
     Owner* owner() { return static_cast<Owner*>(this); }

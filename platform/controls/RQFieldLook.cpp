@@ -1,6 +1,7 @@
 #include "platform/controls/RQFieldLook.h"
 
 #include "platform/controls/RQColors.h"
+#include "platform/controls/RQField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,8 +137,13 @@ void RQFieldLook::restoreSelection(const QFocusEvent* event) {
         edit->setSelection(kept->start, kept->length);
 }
 
+void RQFieldLook::forgetEdits() {
+    rqfield::forgetEdits(editOf(m_owner));
+}
+
 void RQFieldLook::letGo() {
     g_focusField = nullptr;
+    forgetEdits();
     m_holding = false;
     if (highlightOnFocus) m_backColor.reset();
     refresh();

@@ -58,6 +58,8 @@ public:
     // focus-in and before GotFocus, whose handler may select as it likes.
     void keepSelection();
     void restoreSelection(const QFocusEvent* event);
+    // What Undo would take back is forgotten (rqfield::forgetEdits).
+    void forgetEdits();
 
     // Shows the colours; the text keeps to what reads on the background shown,
     // so the desktop's light text never stands on the pale focus colour.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -53,7 +54,8 @@ QString RQSpinBox::textFromValue(int value) const {
 void RQSpinBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool mark = typed.size() == 1 && typed[0].isPrint() && !typed[0].isDigit() && !typed[0].isSpace() &&
-                      !isSign(typed, locale()) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                      !isSign(typed, locale()) &&
+                      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (mark && !isReadOnly()) {
         QApplication::beep();
         event->accept();
@@ -69,6 +71,11 @@ void RQSpinBox::keyPressEvent(QKeyEvent* event) {
 void RQSpinBox::contextMenuEvent(QContextMenuEvent* event) {
     // The menu runs while the event is handled: its Paste is a paste.
     pasting([&] { QSpinBox::contextMenuEvent(event); });
+}
+
+void RQSpinBox::focusOutEvent(QFocusEvent* event) {
+    QSpinBox::focusOutEvent(event);
+    if (rqfield::leftForOtherWork(this, event)) rqfield::forgetEdits(lineEdit());
 }
 
 bool RQSpinBox::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,8 @@ protected:
     QString textFromValue(int value) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Left for other work, the box forgets its edits, as the in-house fields do.
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

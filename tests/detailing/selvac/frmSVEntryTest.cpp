@@ -314,6 +314,35 @@ TEST_F(frmSVEntryTest, BackFromADialogThatRefilledTheGridTheWindowsKeysWork) {
     EXPECT_EQ(bars().Count(), 2);
 }
 
+// B1's revision C retyped F, its quantity 5, and the mark accepted; B2, at
+// revision F itself, chosen.
+// Back in the revision field, Ctrl+Z leaves B2 as it is: it put B1's old C
+// into B2 and made it a changed mark.
+TEST_F(frmSVEntryTest, UndoNeverBringsBackWhatTheFieldHeldForAnotherMark) {
+    bars().Item(1).setRevCode(QStringLiteral("C"));
+    bars().Add(sventry::s100Bar(QStringLiteral("B2")));
+    bars().Item(2).setRevCode(QStringLiteral("F"));
+    frmSVEntry& w = open();
+    ASSERT_EQ(w.txtArray[7]->Text(), "C");
+    entrywindow::retype(w.txtArray[7], "F");
+    entrywindow::retype(w.txtArray[6], "5");
+    QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+    settle();
+    ASSERT_EQ(bars().Item(1).RevCode(), "F");
+    w.cboArray[1]->setFocus();
+    w.cboArray[1]->setListIndex(w.cboArray[1]->FindItem(QStringLiteral("B2")));
+    settle();
+    ASSERT_EQ(w.core().Buffer_Mark().trimmed(), "B2");
+    ASSERT_EQ(w.txtArray[7]->Text(), "F");
+    w.txtArray[7]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.txtArray[7], Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    failOnMessages();
+    EXPECT_EQ(w.txtArray[7]->Text(), "F");
+    EXPECT_EQ(w.core().Buffer_RevCode(), "F");
+    EXPECT_FALSE(w.core().Buffer_Dirty());
+}
+
 TEST_F(frmSVEntryTest, TheMarkFieldTakesSixCapitalsAndRefusesItsCharacters) {
     frmSVEntry& w = open();
     w.cboArray[1]->setFocus();
