@@ -28,6 +28,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QThreadPool>
+#include <system_error>
+#include <thread>
 
 namespace basDetailing {
 
@@ -91,6 +93,36 @@ private:
     Prompts* m_previous;
 };
 
+// Work that needs no window, done on a thread of its own meanwhile; what it
+// leaves is taken only after join. Without a thread it is done at once.
+class ReadBeside {
+public:
+    explicit ReadBeside(std::function<void()> work) {
+        const auto guarded = [work = std::move(work)] {
+            try {
+                work();
+            } catch (...) {
+                // Reading ahead is only a head start: what failed is read again where it is used.
+            }
+        };
+        try {
+            m_thread = std::thread(guarded);
+        } catch (const std::system_error&) {
+            guarded();
+        }
+    }
+    ~ReadBeside() { join(); }
+    ReadBeside(const ReadBeside&) = delete;
+    ReadBeside& operator=(const ReadBeside&) = delete;
+
+    void join() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 void run(clsMousePointer& busy) {
     // Text is measured and drawn from the main window's showing on, and by
     // any message on the way there: the font configuration, loading
@@ -117,10 +149,14 @@ void run(clsMousePointer& busy) {
     log.Output(QStringLiteral("Instantiated: Detailing"));
     log.Output(QStringLiteral("Instantiating: Project"));
     RegisterFamilies();
-    // The pictures shown next and the catalogues need no fonts: they are read
-    // while those load.
-    PictureFile::ReadAhead(Common().existingFile(haldor.PathToLogoBMP()));
-    Catalogues::readAhead(Common().AppPathWithSlash());
+    // The pictures and the catalogues need no fonts: they are read while those
+    // load. The title picture and the catalogues, first used once the main
+    // window shows, are read on a thread beside the window being built.
+    ReadBeside readBeside(
+        [logo = Common().existingFile(haldor.PathToLogoBMP()), folder = Common().AppPathWithSlash()] {
+            PictureFile::ReadAhead(logo);
+            Catalogues::readAhead(folder);
+        });
     if (!Detailing().InHouseDataServices()) {
         PictureFile::ReadAhead(RQMdiBackground::StandardBackImageFile());
         for (int i = 1; i <= 2; ++i)
@@ -151,6 +187,7 @@ void run(clsMousePointer& busy) {
     if (maximise) main->setWindowState(main->windowState() | Qt::WindowMaximized);
 
     // 11. The title picture.
+    readBeside.join();
     QPointer<frmTitle> title = new frmTitle(main);
     QElapsedTimer titleShown;
     if (title->OpenImage(haldor.PathToLogoBMP())) {

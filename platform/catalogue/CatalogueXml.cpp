@@ -659,10 +659,17 @@ std::optional<CatalogueXmlElement> takeReadAhead(const QString& path, const QStr
 }
 } // namespace
 
-void readAhead(const QString& path, const QString& rootName) {
+std::optional<QByteArray> readableBytes(const QString& path) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return;
-    QByteArray bytes = file.readAll();
+    if (!QFileInfo(path).isFile() || file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void readAhead(const QString& path, const QString& rootName) {
+    std::optional<QByteArray> read = readableBytes(path);
+    if (!read) return;
+    QByteArray bytes = std::move(*read);
     CatalogueXmlElement root;
     try {
         root = readBytes(bytes, path, QString(), rootName);

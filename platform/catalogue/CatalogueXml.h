@@ -74,6 +74,9 @@ CatalogueXmlElement readBytes(const QByteArray& bytes, const QString& source, co
 // while it waits for the fonts. A file that cannot be read is left to readFile
 // to tell.
 void readAhead(const QString& path, const QString& rootName);
+// The bytes of a catalogue file as readFile would read them, or none where it
+// would refuse the file (missing, not a regular file, far too large, unreadable).
+std::optional<QByteArray> readableBytes(const QString& path);
 // The message for a fault inside the named file.
 QString damaged(const QString& kind, const QString& source, const CatalogueXmlFault& fault);
 

@@ -6,7 +6,10 @@
 #include "platform/catalogue/Sections.h"
 
 #include <algorithm>
+#include <optional>
 #include <QDir>
+#include <QMutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +43,41 @@ template <class Load> void loadInto(QString& error, Load&& load) {
 Held& store() {
     static Held h;
     return h;
+}
+
+// A catalogue made ahead from its file, for the next load of the same path to
+// take while the file still holds the bytes it was made from.
+template <class Catalogue> struct MadeAhead {
+    QString path;
+    QByteArray bytes;
+    std::shared_ptr<Catalogue> made;
+};
+QMutex s_aheadMutex;
+MadeAhead<Sections> s_sectionsAhead;
+MadeAhead<HoleTypes> s_holeTypesAhead;
+
+template <class Catalogue> void makeAhead(MadeAhead<Catalogue>& slot, const QString& path) {
+    std::optional<QByteArray> bytes = CatalogueXml::readableBytes(path);
+    if (!bytes) return;
+    std::shared_ptr<Catalogue> made;
+    try {
+        made = Catalogue::fromXml(*bytes, path);
+    } catch (const CatalogueError&) {
+        return; // the load itself says what is wrong
+    }
+    const QMutexLocker lock(&s_aheadMutex);
+    slot = {path, std::move(*bytes), std::move(made)};
+}
+
+template <class Catalogue>
+std::shared_ptr<Catalogue> takeAhead(MadeAhead<Catalogue>& slot, const QString& path) {
+    MadeAhead<Catalogue> kept;
+    {
+        const QMutexLocker lock(&s_aheadMutex);
+        kept = std::exchange(slot, {});
+    }
+    if (!kept.made || kept.path != path || CatalogueXml::readableBytes(path) != kept.bytes) return nullptr;
+    return kept.made;
 }
 // Registered before main, and never cleared.
 std::vector<Catalogues::Kind>& kinds() {
@@ -87,25 +125,25 @@ void Catalogues::setHoleTypes(std::shared_ptr<HoleTypes> holeTypes) {
 
 void Catalogues::loadSections(const QString& folder) {
     store().sections.reset();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(Sections::kFileName));
     loadInto(store().sectionsError, [&] {
-        store().sections =
-            std::make_shared<Sections>(QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)));
+        std::shared_ptr<Sections> made = takeAhead(s_sectionsAhead, path);
+        store().sections = made ? std::move(made) : std::make_shared<Sections>(path);
     });
 }
 
 void Catalogues::loadHoleTypes(const QString& folder) {
     store().holeTypes.reset();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName));
     loadInto(store().holeTypesError, [&] {
-        store().holeTypes =
-            std::make_shared<HoleTypes>(QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName)));
+        std::shared_ptr<HoleTypes> made = takeAhead(s_holeTypesAhead, path);
+        store().holeTypes = made ? std::move(made) : std::make_shared<HoleTypes>(path);
     });
 }
 
 void Catalogues::readAhead(const QString& folder) {
-    CatalogueXml::readAhead(QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)),
-                            QStringLiteral("Sections"));
-    CatalogueXml::readAhead(QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName)),
-                            QStringLiteral("HoleTypes"));
+    makeAhead(s_sectionsAhead, QDir(folder).filePath(QString::fromLatin1(Sections::kFileName)));
+    makeAhead(s_holeTypesAhead, QDir(folder).filePath(QString::fromLatin1(HoleTypes::kFileName)));
 }
 
 int Catalogues::add(Kind kind) {

@@ -28,8 +28,9 @@ public:
     // one held; on failure the one held is dropped and the error passes on.
     static void loadSections(const QString& folder);
     static void loadHoleTypes(const QString& folder);
-    // The section and hole-type files read ahead, for those loads to take
-    // while the files are unchanged (CatalogueXml::readAhead).
+    // The section and hole-type catalogues made ahead from their files, for
+    // those loads to take while the files are unchanged; may run on another
+    // thread than the loads.
     static void readAhead(const QString& folder);
 
     // A family's own catalogue as the family registers it: its name, what

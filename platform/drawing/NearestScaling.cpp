@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <QtEndian>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
+// Canvases of this many pixels and more are drawn by two threads.
+constexpr qint64 kSplitFrom = 256 * 1024;
+
 // A 24-bit picture's pixels under the centres of a rectangle's pixels.
 class Nearest {
 public:
@@ -165,19 +170,39 @@ void NearestScaling::Draw(QImage& canvas, const RunPicture& back, const RunPictu
             ? std::vector<int>()
             : columnStarts(fore->width(), covered.left() - rect.left(), rect.width(), covered.width());
     const QRgb red = qRgb(255, 0, 0);
-    int previous = -1; // the back row of the canvas row above, when that shows the back alone
-    for (int y = 0; y < height; ++y) {
-        const int row = int((2 * qint64(y) + 1) * back.height() / (2 * qint64(height)));
-        QRgb* to = canvasRow(canvas, y);
-        if (row == previous)
-            std::memcpy(to, canvasRow(canvas, y - 1), size_t(width) * sizeof(QRgb));
-        else
-            back.drawRow(row, backStarts.data(), to);
-        previous = row;
-        if (covered.isEmpty() || y < covered.top() || y > covered.bottom()) continue;
-        previous = -1;
-        const int foreRow =
-            int((2 * qint64(y - rect.top()) + 1) * fore->height() / (2 * qint64(rect.height())));
-        fore->drawRowKeyed(foreRow, foreStarts.data(), to + covered.left(), red);
+    // Rows are written through one pointer taken here: bits() may detach the
+    // canvas, which only this thread may do.
+    uchar* const bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    const auto drawRows = [&](int from, int to) {
+        int previous = -1; // the back row of the canvas row above, when that shows the back alone
+        for (int y = from; y < to; ++y) {
+            const int row = int((2 * qint64(y) + 1) * back.height() / (2 * qint64(height)));
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (row == previous)
+                std::memcpy(line, bits + (y - 1) * stride, size_t(width) * sizeof(QRgb));
+            else
+                back.drawRow(row, backStarts.data(), line);
+            previous = row;
+            if (covered.isEmpty() || y < covered.top() || y > covered.bottom()) continue;
+            previous = -1;
+            const int foreRow =
+                int((2 * qint64(y - rect.top()) + 1) * fore->height() / (2 * qint64(rect.height())));
+            fore->drawRowKeyed(foreRow, foreStarts.data(), line + covered.left(), red);
+        }
+    };
+    // A canvas the size of a window is written in two halves at once, the
+    // lower one on a thread of its own: the rows are independent, and filling
+    // them is what its first paint waits for.
+    const int half = qint64(width) * height >= kSplitFrom ? height / 2 : height;
+    std::thread lower;
+    if (half < height) {
+        try {
+            lower = std::thread(drawRows, half, height);
+        } catch (const std::system_error&) {
+            drawRows(half, height);
+        }
     }
+    drawRows(0, half);
+    if (lower.joinable()) lower.join();
 }

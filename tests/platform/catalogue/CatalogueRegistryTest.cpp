@@ -140,3 +140,68 @@ TEST(Catalogues, AFamilysCatalogueIsHeldUnderItsName) {
     Catalogues::clear();
     EXPECT_EQ(errorOf([] { noteText(); }), "The note is not loaded.");
 }
+
+// Start-up makes the section and hole-type catalogues ahead while the fonts
+// load; the load at their turn gives what the files hold then, as if nothing
+// had been made ahead: the catalogue unchanged, changed, damaged, mended or
+// gone since.
+TEST(Catalogues, CataloguesMadeAheadAreTakenOnlyWhileTheirFilesAreUnchanged) {
+    ASSERT_TRUE(kRegistered);
+    const QString folder = testsupport::freshFolder();
+    const QString sections = folder + "/Sections.XML";
+    const QString holeTypes = folder + "/HoleTypes.XML";
+    const QByteArray a = "<Sections><First><A/></First></Sections>";
+    const QByteArray b = "<Sections><First><B/><C/></First></Sections>";
+    const QByteArray damaged = "<Sections>\n<First><Bad/></First></Sections>";
+    const QString damage =
+        "The section catalogue file \"" + sections + "\" is damaged (line 2): First has a bad child.";
+    const auto loaded = [] { return sideOf(Catalogues::sections(), first()).names; };
+    const struct {
+        const char* what;
+        QByteArray ahead, atLoad; // the file's bytes when made ahead and when loaded
+        QStringList names;        // what the load gives, or
+        QString error;            // the load's fault
+    } cases[] = {
+        {"unchanged", a, a, {"A"}, {}},
+        {"changed since", a, b, {"B", "C"}, {}},
+        {"damaged since", a, damaged, {}, damage},
+        {"mended since", damaged, b, {"B", "C"}, {}},
+        {"gone since", a, {}, {}, "was not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalogues::clear();
+        testsupport::writeAll(sections, c.ahead);
+        testsupport::writeAll(holeTypes, "<HoleTypes/>");
+        Catalogues::readAhead(folder);
+        if (c.atLoad.isEmpty())
+            QFile::remove(sections);
+        else
+            testsupport::writeAll(sections, c.atLoad);
+        const QString error = errorOf([&] { Catalogues::loadSections(folder); });
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(error, "(no error)");
+            ASSERT_TRUE(Catalogues::hasSections());
+            EXPECT_EQ(loaded(), c.names);
+            EXPECT_EQ(Catalogues::sections().source(), sections);
+        } else {
+            EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+            EXPECT_FALSE(Catalogues::hasSections());
+        }
+    }
+
+    // The hole types likewise, the one made ahead no longer the file's.
+    Catalogues::clear();
+    testsupport::writeAll(holeTypes, "<HoleTypes/>");
+    Catalogues::readAhead(folder);
+    testsupport::writeAll(holeTypes, "<Sections/>");
+    EXPECT_TRUE(errorOf([&] { Catalogues::loadHoleTypes(folder); }).contains("not \"HoleTypes\""));
+    EXPECT_FALSE(Catalogues::hasHoleTypes());
+    // Each made-ahead catalogue is taken once: a second load reads the file.
+    testsupport::writeAll(holeTypes, "<HoleTypes/>");
+    Catalogues::readAhead(folder);
+    Catalogues::loadHoleTypes(folder);
+    testsupport::writeAll(holeTypes, "<Sections/>");
+    EXPECT_THROW(Catalogues::loadHoleTypes(folder), CatalogueError);
+    Catalogues::clear();
+}

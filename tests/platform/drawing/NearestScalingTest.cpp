@@ -62,6 +62,10 @@ TEST(NearestScaling, RunPicturesDrawAsTheirDecodedPixels) {
         {{8, 3}, {3, 8}, {1, 1}, {0, 0, 1, 1}},                  // one pixel
         {{1, 1}, {7, 1}, {33, 9}, {0, 4, 33, 1}},                // single-pixel pictures and row
         {{255, 97}, {120, 90}, {1021, 649}, {226, 0, 569, 649}}, // odd sizes
+        // Window-sized canvases, drawn in halves: rows repeating across the
+        // middle one, and a fore picture on the middle row alone or starting there.
+        {{4, 3}, {9, 5}, {640, 601}, {0, 300, 640, 1}},
+        {{7, 2}, {5, 9}, {513, 512}, {-3, 256, 100, 400}},
     };
     for (const auto& c : cases) {
         for (const bool withFore : {true, false}) {
