@@ -11,6 +11,7 @@
 #include "platform/controls/RQResize.h"
 #include "platform/controls/RQUnits.h"
 #include "platform/drawing/SectionDrawing.h"
+#include "platform/vb/VbNumbers.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -28,6 +29,12 @@ constexpr int kDesignHeight = 10620;
 constexpr int kPanelTop = 375;
 constexpr int kPictureTop = 990;
 constexpr int kPicturePixels = 232;
+
+// The angle the flange combo holds: its numeric value, typed or picked ("-3" and
+// "-03" alike); text with no number, or one beyond 16 bits, is no angle (0).
+qint16 typedFlangeAngle(const RQComboBox* combo) {
+    return vb::toInt16(combo->NumericValue()).value_or(0);
+}
 } // namespace
 
 // ---- opening
@@ -276,6 +283,8 @@ void frmEBEntry::showField(EBEntry::Field field) {
     const EBEntry& e = core();
     switch (field) {
     case EBEntry::fFlangeAngle:
+        // An angle being typed keeps the text typed.
+        if (cboArray[0]->hasFocus() && typedFlangeAngle(cboArray[0]) == e.Buffer_FlangeAngle()) break;
         mirrorComboText(cboArray[0], EBEntry::FlangeAngleText(e.Buffer_FlangeAngle()));
         break;
     case EBEntry::fSpan:
@@ -370,8 +379,18 @@ void frmEBEntry::connectControls() {
     });
     connect(cboArray[0], &RQComboBox::Click, this, [this] {
         guarded("cboArray_Click", [&] {
-            core().setBuffer_FlangeAngle(qint16(cboArray[0]->Text().toInt()));
+            core().setBuffer_FlangeAngle(typedFlangeAngle(cboArray[0]));
             core().cboArray_Click(0);
+        });
+    });
+    // The beam takes the angle the combo shows, typed as well as picked: a typed "-3"
+    // left the angle last picked in the beam under it.
+    connect(cboArray[0], &RQComboBox::Change, this, [this] {
+        guarded("cboArray_Change", [&] {
+            // Only the user's edits: the list filled at load changes the text too.
+            if (core().Skip_ComboChange || !cboArray[0]->hasFocus()) return;
+            core().setBuffer_FlangeAngle(typedFlangeAngle(cboArray[0]));
+            core().cboArray_Change(0);
         });
     });
     connect(cboArray[5], &RQComboBox::Click, this, [this] {

@@ -4,6 +4,7 @@
 #include "platform/controls/RQInputValidator.h"
 #include "platform/controls/RQKeys.h"
 #include "platform/controls/RQNumberText.h"
+#include "platform/vb/VbNumbers.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -34,6 +35,15 @@ RQTextBox::RQTextBox(QWidget* parent) : RQField(parent), m_validator(new RQInput
 }
 
 float RQTextBox::NumericValue() const {
+    // A number mask takes "." as well as the locale's mark for its point (a paste or a
+    // drop brings the mark it was copied with): the value reads the point the mask took,
+    // where the locale would read "1.500" as 1500.
+    if (m_mask.isNumeric() && m_mask.decimalDigits() > 0 && rqkeys::decimalMark() != u'.' &&
+        m_mask.accepts(text(), true)) {
+        QString plain = text();
+        plain.replace(rqkeys::decimalMark(), u'.');
+        return float(vb::parseRecordNumber(plain).value_or(0.0));
+    }
     return float(rqnumbertext::parseNumber(text()));
 }
 

@@ -30,7 +30,9 @@
 #include "wind/engine/WindDialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -101,13 +103,18 @@ constexpr float DiagonalsFallback = 5.0f;
 
 // The numbers of a memo's lines in line order, the fallback when there are none; lines
 // that are no number are left out. refused gets the lines whose number cannot be kept.
+// A line reads as the marker dialog reads its value: "7,5" typed with a decimal comma
+// is 7.5 here too, not a line that silently goes.
 QList<float> memoNumbers(const QPlainTextEdit* memo, float fallback, QStringList* refused = nullptr) {
     QList<float> values;
     for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
-        bool ok = false;
-        const float typed = line.trimmed().toFloat(&ok);
-        if (!ok) continue;
-        const float v = windlists::keptValue(typed);
+        const std::optional<double> typed = WindDialog::number(line);
+        if (!typed) continue;
+        // Beyond the single range it is no height the settings can give back: refused.
+        const float single = std::fabs(*typed) <= double(std::numeric_limits<float>::max())
+                                 ? float(*typed)
+                                 : std::numeric_limits<float>::infinity();
+        const float v = windlists::keptValue(single);
         if (refused && !windlists::keepable(v)) *refused << line.trimmed();
         values << v;
     }

@@ -519,3 +519,42 @@ TEST_F(frmEBEntryTest, EditingKeysEditInItsFieldsAndTheProgramsShortcutsHoldElse
     settle();
     EXPECT_EQ(ran, QStringList({"8", "4", "7"}));
 }
+
+// The flange angle is the number the combo shows, picked or typed: a typed angle
+// the list writes another way ("-3" for "-03", "9" for "+09") or lacks ("5") is the
+// beam's angle when it is accepted, and shows in the list's form in the Selected
+// grid and when the beam is looked at again; text with no number in it is no angle.
+TEST_F(frmEBEntryTest, ATypedFlangeAngleIsTheAngleAccepted) {
+    const struct {
+        const char* typed;
+        qint16 angle;
+        const char* shownAgain;
+    } cases[] = {
+        // Each one another angle than the one before.
+        {"-3", -3, "-03"}, {"9", 9, "+09"},   {"-09", -9, "-09"}, {"5", 5, "+05"},     {"+0", 0, "+00"},
+        {"+09", 9, "+09"}, {"abc", 0, "+00"}, {"-3", -3, "-03"},  {"99999", 0, "+00"},
+    };
+    frmEBEntry& w = open();
+    for (const auto& c : cases) {
+        w.cboArray[0]->setFocus();
+        w.cboArray[0]->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboArray[0]->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(w.cboArray[0], Qt::Key_Tab);
+        settle();
+        // The quantity typed again makes the beam one to accept.
+        w.txtArray[6]->setFocus();
+        w.txtArray[6]->selectAll();
+        QTest::keyClicks(w.txtArray[6], "4");
+        QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+        settle();
+        failOnMessages();
+        EXPECT_EQ(beams().Item(1).FlangeAngle(), c.angle) << c.typed;
+        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), QString::fromUtf8(c.shownAgain)) << c.typed;
+        QTest::keyClick(w.grdArray[0], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.core().ChosenTab(), 1);
+        EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(c.shownAgain)) << c.typed;
+    }
+}

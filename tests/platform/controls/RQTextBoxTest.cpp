@@ -161,6 +161,43 @@ TEST(RQTextBox, ANumberBoxTakesTheLocalesDecimalMark) {
     EXPECT_FLOAT_EQ(pointed, 2.5f);
 }
 
+// The mask takes either mark as the decimal point, and so does the value: "1.500"
+// pasted on a German desktop is the 1,5 the mask took it as, never 1500 (typing puts
+// the locale's mark in, a paste or a drop brings the mark it was copied with).
+TEST(RQTextBox, ThePointTheMaskTookIsTheValuesDecimalPoint) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Window win;
+    RQTextBox* box = win.b;
+    box->setInputMask("##0.000");
+    box->setNumericFormat(true);
+    box->setFormat("0.000");
+    struct Case {
+        const char* entered;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {"1.500", 1.5f, "1,500"},      {"1.5", 1.5f, "1,500"},      {"1,500", 1.5f, "1,500"},
+        {"12.125", 12.125f, "12,125"}, {"250.", 250.0f, "250,000"}, {".5", 0.5f, "0,500"},
+        {"-2.250", -2.25f, "-2,250"},  {"-0", 0.0f, "0,000"},
+    };
+    for (const Case& c : cases) {
+        box->setNumericValue(0);
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.entered));
+        box->pasteChecked();
+        const QString pasted = box->Text();
+        const float value = box->NumericValue();
+        win.button->setFocus();
+        EXPECT_EQ(pasted, QString::fromUtf8(c.entered));
+        EXPECT_FLOAT_EQ(value, c.value) << c.entered;
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.shown)) << c.entered;
+        EXPECT_FLOAT_EQ(box->NumericValue(), c.value) << c.entered;
+    }
+    QLocale::setDefault(saved);
+}
+
 // An Arabic or Persian desktop: the box shows the value with the point, takes
 // 0 to 9 and the point, and takes the keyboard's own digits and mark as those.
 TEST(RQTextBox, ANumberBoxOnAnArabicOrPersianDesktopTakesWhatItsKeyboardTypes) {

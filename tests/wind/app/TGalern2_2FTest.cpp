@@ -879,6 +879,51 @@ TEST(Galern2_2, HeightsAndDiagonalsAsText) {
     EXPECT_EQ(p.window.HeightsText, "3,3.5,12.0,40.0");
 }
 
+// The text dialog reads its lines as the marker dialog reads its value: a decimal
+// comma typed in a comma locale is the decimal, never a line that silently goes; a
+// number beyond what a height can hold is refused by name, not dropped.
+TEST(Galern2_2, HeightsAsTextReadAsTheMarkerDialogReadsThem) {
+    struct Case {
+        QLocale locale;
+        const char* heights;
+        QList<float> kept;
+        const char* refused; // the message, or nullptr when the lines are taken
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "7,5\n12\n 3,5 ", {3.5f, 7.5f, 12}, nullptr},
+        {QLocale(QLocale::German, QLocale::Germany), "7.5\n1,000", {1, 7.5f}, nullptr},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "7.5\n+12\n.5\n1e2\n5 m\n1,5\n1/2",
+         {0.5f, 7.5f, 12, 100},
+         nullptr},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "7.5\n1e39",
+         {},
+         "Heights must be above 0 m (to one decimal, as they are kept): 1e39"},
+    };
+    for (const Case& c : cases) {
+        ScriptedPrompts prompts;
+        Program p;
+        const QLocale saved;
+        QLocale::setDefault(c.locale);
+        testsupport::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<THaEnterF*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->HeightMemo->setPlainText(QString::fromUtf8(c.heights));
+            dialog->BitBtn1->click();
+            if (dialog->isVisible()) dialog->BitBtn2->click(); // refused: Cancel
+        });
+        p.window.Setheights1Click();
+        QLocale::setDefault(saved);
+        if (c.refused) {
+            EXPECT_EQ(messageTexts(prompts), QStringList{QString::fromUtf8(c.refused)}) << c.heights;
+            EXPECT_EQ(p.window.HeightList, windlists::defaultHeights()) << c.heights;
+        } else {
+            EXPECT_TRUE(prompts.messages().isEmpty()) << c.heights;
+            EXPECT_EQ(p.window.HeightList, c.kept) << c.heights;
+        }
+    }
+}
+
 // A site's settings with a list refused at its count replace the list in hand by the
 // defaults, text and all: the text written at close reads again without a word.
 TEST(Galern2_2, AListRefusedAtItsCountIsNotWrittenBack) {

@@ -1435,3 +1435,68 @@ TEST(WindEngineDialogs, F1InEachWindowAsksForTheEnginesPage) {
     MapLibHelp::setHandler({});
     EXPECT_EQ(asked, QList<int>({72, 72, 72}));
 }
+
+// Numbers as people type them: each one taken is the value the field and the
+// direction's cell show again, and "-0" is nought, never shown or saved as "-0";
+// text that is no plain number, or a value past a limit, is refused by name.
+TEST(SiteEditorDialog, NumbersAsPeopleTypeThemAreTakenOrRefusedWhole) {
+    struct Case {
+        const char* typed;
+        const char* shownAgain; // nullptr: refused with the message
+        const char* message;
+    } cases[] = {
+        {".5", "0.5", nullptr},
+        {"5.", "5", nullptr},
+        {"+5", "5", nullptr},
+        {"-0", "0", nullptr},
+        {"-0.0", "0", nullptr},
+        {"0.0", "0", nullptr},
+        {"  5 ", "5", nullptr},
+        {"007", "7", nullptr},
+        {"1e3", "1000", nullptr},
+        {"1E-2", "0.01", nullptr},
+        {"5000", "5000", nullptr},
+        {"-500", "-500", nullptr},
+        {"5 m", nullptr, "\"5 m\" is not a number."},
+        {"5mm", nullptr, "\"5mm\" is not a number."},
+        {"1d2", nullptr, "\"1d2\" is not a number."},
+        {"&H10", nullptr, "\"&H10\" is not a number."},
+        {"1,000", nullptr, "\"1,000\" is not a number."},
+        {"1.000.5", nullptr, "\"1.000.5\" is not a number."},
+        {"1/2", nullptr, "\"1/2\" is not a number."},
+        {"123456789012345678901234567890", nullptr, "Site altitude must be -500 to 5000 m."},
+        {"5000.1", nullptr, "Site altitude must be -500 to 5000 m."},
+        {"-500.1", nullptr, "Site altitude must be -500 to 5000 m."},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        Engine engine;
+        ScriptedPrompts prompts;
+        {
+            SiteEditorDialog dialog(engine);
+            showActive(dialog);
+            prompts.answer(vb::vbOK);
+            type(dialog.siteFields->txtSiteAltitude, typed);
+            if (!c.shownAgain) {
+                EXPECT_EQ(messageTexts(prompts), QStringList{QStringLiteral("Site editor: ") + c.message})
+                    << c.typed;
+                EXPECT_EQ(dialog.siteFields->txtSiteAltitude->text(), "0") << c.typed;
+                continue;
+            }
+            dialog.directionData->setCurrentDirection(2);
+            dialog.directionData->directions->item(2, DirectionDataTable::Location)->setText(typed);
+            EXPECT_TRUE(prompts.messages().isEmpty()) << c.typed;
+            press(dialog.buttons(), QDialogButtonBox::Ok);
+            ASSERT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
+        }
+        for (const double kept : {engine.site().SiteAltitude, engine.site().Direction[2].SiteLocation})
+            EXPECT_FALSE(WindSiteFile::numberText(kept).startsWith(QStringLiteral("-0"))) << c.typed;
+        SiteEditorDialog again(engine);
+        showActive(again);
+        EXPECT_EQ(again.siteFields->txtSiteAltitude->text(), QLatin1String(c.shownAgain)) << c.typed;
+        again.directionData->setCurrentDirection(2);
+        EXPECT_EQ(again.directionData->directions->item(2, DirectionDataTable::Location)->text(),
+                  QLatin1String(c.shownAgain))
+            << c.typed;
+    }
+}
