@@ -138,6 +138,9 @@ void RQFieldLook::restoreSelection(const QFocusEvent* event) {
 }
 
 void RQFieldLook::forgetEdits() {
+    // Its Validate refused the text and the focus is on its way back: the user
+    // is sent back to mend what was typed, which Undo may take back.
+    if (m_holding) return;
     rqfield::forgetEdits(editOf(m_owner));
 }
 

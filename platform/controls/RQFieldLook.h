@@ -58,7 +58,8 @@ public:
     // focus-in and before GotFocus, whose handler may select as it likes.
     void keepSelection();
     void restoreSelection(const QFocusEvent* event);
-    // What Undo would take back is forgotten (rqfield::forgetEdits).
+    // What Undo would take back is forgotten (rqfield::forgetEdits), unless the
+    // field is held by its Validate.
     void forgetEdits();
 
     // Shows the colours; the text keeps to what reads on the background shown,

@@ -219,3 +219,34 @@ TEST(RQUndo, InTheFieldUndoAndRedoTakeBackTheTyping) {
         }
     }
 }
+
+// A field whose Validate refuses what was typed keeps the focus: the user is
+// sent back to mend it, and Undo there takes the typing back to the value
+// shown before. Once the field is left for good, that is forgotten as ever.
+TEST(RQUndo, AFieldHeldByItsValidateStillUndoesTheTyping) {
+    for (const Field& kind : {kFields[0], kFields[2]}) {
+        SCOPED_TRACE(kind.what);
+        Window win(kind);
+        const auto refuse = [&win, &kind](bool& cancel) { cancel = kind.text(win.field) == "25x"; };
+        if (auto* box = qobject_cast<RQTextBox*>(win.field))
+            QObject::connect(box, &RQTextBox::Validate, refuse);
+        else
+            QObject::connect(static_cast<RQComboBox*>(win.field), &RQComboBox::Validate, refuse);
+        kind.show(win.field, "100");
+        win.typeOver("25x");
+        win.other->setFocus(Qt::TabFocusReason);
+        QTest::qWait(1);
+        QWidget* edit = win.field->focusProxy() ? win.field->focusProxy() : win.field;
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(kind.text(win.field).toStdString(), "100");
+        // Mended and left: what was shown before is no more Undo's.
+        win.typeOver("250");
+        win.other->setFocus(Qt::TabFocusReason);
+        QTest::qWait(1);
+        ASSERT_EQ(QApplication::focusWidget(), win.other);
+        win.field->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(kind.text(win.field).toStdString(), "250");
+    }
+}
