@@ -107,6 +107,19 @@ bool insertWhole(QLineEdit* edit, const QString& text, int maxLength, QWidget* f
     return edit->text() != before || (text.isEmpty() && kept == before.size());
 }
 
+namespace {
+// The caret and selection as they were taken before the text was touched: a
+// selection made backwards keeps the caret at its start.
+void putCaretBack(QLineEdit* edit, int cursor, int start, int length) {
+    if (start < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+}
+} // namespace
+
 void forgetEdits(QLineEdit* edit) {
     if (!edit) return;
     const QSignalBlocker quiet(edit);
@@ -116,12 +129,7 @@ void forgetEdits(QLineEdit* edit) {
     const int length = edit->selectionLength();
     // Setting the text starts the line edit's history afresh.
     edit->setText(edit->text());
-    if (start < 0)
-        edit->setCursorPosition(cursor);
-    else if (cursor == start)
-        edit->setSelection(start + length, -length);
-    else
-        edit->setSelection(start, length);
+    putCaretBack(edit, cursor, start, length);
     edit->setModified(modified);
 }
 
@@ -165,12 +173,7 @@ bool dropWhole(QLineEdit* edit, const QPoint& at, const QString& text, int maxLe
     const int length = int(edit->selectedText().size());
     edit->setCursorPosition(edit->cursorPositionAt(at));
     if (insertWhole(edit, text, maxLength, field, refused)) return true;
-    if (start < 0)
-        edit->setCursorPosition(cursor);
-    else if (cursor == start)
-        edit->setSelection(start + length, -length);
-    else
-        edit->setSelection(start, length);
+    putCaretBack(edit, cursor, start, length);
     return false;
 }
 
