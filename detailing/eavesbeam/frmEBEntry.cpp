@@ -279,6 +279,9 @@ void frmEBEntry::connectCore() {
 }
 
 void frmEBEntry::showField(EBEntry::Field field) {
+    // A section being typed keeps the text typed.
+    if (field == EBEntry::fSecRef && cboArray[4]->hasFocus() && shownSecRef() == core().Buffer_SecRef())
+        return;
     if (showCommonField(field)) return;
     const EBEntry& e = core();
     switch (field) {
@@ -342,6 +345,11 @@ void frmEBEntry::fillDrawing(SectionDrawing& drawing) {
     if (drawing.SegmentLength[1] <= 0) drawing.SegmentLength[1] = 1000;
 }
 
+QString frmEBEntry::shownSecRef() const {
+    const int listed = cboArray[4]->FindItem(cboArray[4]->Text().trimmed());
+    return listed >= 0 ? cboArray[4]->List(listed) : cboArray[4]->Text();
+}
+
 void frmEBEntry::pictureResized() {
     core().Picture_Redraw();
 }
@@ -399,6 +407,21 @@ void frmEBEntry::connectControls() {
             core().cboArray_Click(5);
         });
     });
+    // The beam takes the section its combo shows, typed as well as picked: a
+    // typed "E265/200" left the section last picked in the beam. A section
+    // typed changes the beam as a pick does.
+    connect(cboArray[4], &RQComboBox::Change, this, [this] {
+        guarded("cboArray_Change", [&] {
+            // Only the user's edits: the list filled at load changes the text too.
+            if (core().Skip_ComboChange || !cboArray[4]->hasFocus()) return;
+            const QString before = core().Buffer_SecRef();
+            core().setBuffer_SecRef(shownSecRef());
+            core().cboArray_Change(4);
+            if (core().Buffer_SecRef() != before) core().cboArray_Click(4);
+        });
+    });
+    // Left, the field shows the section in the list's own letters.
+    connect(cboArray[4], &RQComboBox::LostFocus, this, [this] { showField(EBEntry::fSecRef); });
     for (int i : {0, 1})
         connect(chkArray[i], &RQ2CheckBox::Click, this, [this, i] {
             guarded("chkArray_Click", [&] {

@@ -54,4 +54,7 @@ private:
     void Caption_Update() override;
     void fillDrawing(SectionDrawing& drawing) override;
     void pictureResized() override;
+    // The section the reference combo's text stands for: the listed entry it
+    // names, whatever its letters, or the text as typed.
+    QString shownSecRef() const;
 };

@@ -45,6 +45,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -282,6 +283,40 @@ TEST_F(frmEBEntryTest, TheSpanTypedAfterARefusedAcceptReplacesTheRefusedOne) {
     settle();
     failOnMessages();
     EXPECT_EQ(beams().Item(1).Span(), 6010);
+}
+
+// A section typed into the reference combo, rather than picked from its list,
+// is the section the beam takes once the field is left, as the Selected grid
+// takes it: a listed one in the list's own letters, any other as typed. It
+// changes the beam as a pick does, so closing would ask.
+TEST_F(frmEBEntryTest, TheSectionTypedIsTheSectionAccepted) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        // Each one another section than the one before.
+        {"E265/200", "E265/200"},
+        {"e265/150", "E265/150"},
+        {"X1", "X1"},
+        {"E215/170", "E215/170"},
+    };
+    frmEBEntry& w = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_FALSE(w.core().Buffer_Dirty());
+        w.cboArray[4]->setFocus();
+        w.cboArray[4]->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboArray[4], QString::fromLatin1(c.typed));
+        QTest::keyClick(w.cboArray[4], Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(w.cboArray[4]->Text(), c.shown);
+        EXPECT_EQ(w.core().Buffer_SecRef(), c.shown);
+        EXPECT_TRUE(w.core().Buffer_Dirty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        settle();
+        failOnMessages();
+        EXPECT_EQ(beams().Item(1).SecRef(), c.shown);
+    }
 }
 
 } // namespace
