@@ -33,6 +33,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -101,6 +103,21 @@ QString folderOf(const QString& path) {
 constexpr float HeightsFallback = 2.0f;
 constexpr float DiagonalsFallback = 5.0f;
 
+// A memo line's number as the marker dialog reads it, or, where that sees none, the
+// infinity or NaN the line spells or overflows to ("inf", "nan", "1e400"): no height,
+// but a number typed, to be refused by name rather than dropped unseen.
+std::optional<double> memoNumber(const QString& line) {
+    if (const std::optional<double> number = WindDialog::number(line)) return number;
+    QString t = line.trimmed();
+    const QString decimal = QLocale().decimalPoint();
+    if (decimal != QStringLiteral(".") && t.count(decimal) == 1 && !t.contains(QLatin1Char('.')))
+        t.replace(decimal, QStringLiteral("."));
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!std::isfinite(value) && (ok || std::isinf(value))) return value;
+    return std::nullopt;
+}
+
 // The numbers of a memo's lines in line order, the fallback when there are none; lines
 // that are no number are left out. refused gets the lines whose number cannot be kept.
 // A line reads as the marker dialog reads its value: "7,5" typed with a decimal comma
@@ -108,7 +125,7 @@ constexpr float DiagonalsFallback = 5.0f;
 QList<float> memoNumbers(const QPlainTextEdit* memo, float fallback, QStringList* refused = nullptr) {
     QList<float> values;
     for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
-        const std::optional<double> typed = WindDialog::number(line);
+        const std::optional<double> typed = memoNumber(line);
         if (!typed) continue;
         // Beyond the single range it is no height the settings can give back: refused.
         const float single = std::fabs(*typed) <= double(std::numeric_limits<float>::max())

@@ -593,3 +593,44 @@ TEST_F(frmEBEntryTest, ATypedFlangeAngleIsTheAngleAccepted) {
         EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(c.shownAgain)) << c.typed;
     }
 }
+
+// An angle pasted or dropped into the combo is the angle accepted as well, whether
+// the combo had the focus or not.
+TEST_F(frmEBEntryTest, APastedOrDroppedFlangeAngleIsTheAngleAccepted) {
+    const struct {
+        const char* how;
+        qint16 angle;
+        const char* shownAgain;
+    } cases[] = {{"drop", -3, "-03"}, {"paste", 9, "+09"}, {"drop", 5, "+05"}};
+    frmEBEntry& w = open();
+    for (const auto& c : cases) {
+        const QString text = QString::number(c.angle);
+        if (QString::fromUtf8(c.how) == "drop") {
+            // Dropped from elsewhere onto the combo while the quantity has the focus.
+            w.txtArray[6]->setFocus();
+            settle();
+            w.cboArray[0]->lineEdit()->clear();
+            EXPECT_TRUE(testsupport::dropText(w.cboArray[0]->lineEdit(), text)) << c.how;
+        } else {
+            w.cboArray[0]->setFocus();
+            w.cboArray[0]->lineEdit()->selectAll();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(w.cboArray[0]->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        }
+        settle();
+        ASSERT_EQ(w.cboArray[0]->Text(), text) << c.how;
+        w.txtArray[6]->setFocus();
+        w.txtArray[6]->selectAll();
+        QTest::keyClicks(w.txtArray[6], "4");
+        QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+        settle();
+        failOnMessages();
+        EXPECT_EQ(beams().Item(1).FlangeAngle(), c.angle) << c.how;
+        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), QString::fromUtf8(c.shownAgain)) << c.how;
+        QTest::keyClick(w.grdArray[0], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(c.shownAgain)) << c.how;
+    }
+}

@@ -164,6 +164,8 @@ TEST(Catalogues, CataloguesMadeAheadAreTakenOnlyWhileTheirFilesAreUnchanged) {
     } cases[] = {
         {"unchanged", a, a, {"A"}, {}},
         {"changed since", a, b, {"B", "C"}, {}},
+        // Edited in the same instant to as many bytes: its size and time tell nothing.
+        {"changed to as many bytes", a, "<Sections><First><Z/></First></Sections>", {"Z"}, {}},
         {"damaged since", a, damaged, {}, damage},
         {"mended since", damaged, b, {"B", "C"}, {}},
         {"gone since", a, {}, {}, "was not found"},

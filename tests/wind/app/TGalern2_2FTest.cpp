@@ -881,7 +881,8 @@ TEST(Galern2_2, HeightsAndDiagonalsAsText) {
 
 // The text dialog reads its lines as the marker dialog reads its value: a decimal
 // comma typed in a comma locale is the decimal, never a line that silently goes; a
-// number beyond what a height can hold is refused by name, not dropped.
+// number beyond what a height can hold, or spelt as no finite number, is refused by
+// name, not dropped.
 TEST(Galern2_2, HeightsAsTextReadAsTheMarkerDialogReadsThem) {
     struct Case {
         QLocale locale;
@@ -899,6 +900,15 @@ TEST(Galern2_2, HeightsAsTextReadAsTheMarkerDialogReadsThem) {
          "7.5\n1e39",
          {},
          "Heights must be above 0 m (to one decimal, as they are kept): 1e39"},
+        // Numbers no height can be, spelt or past any range, are refused as well.
+        {QLocale(QLocale::English, QLocale::UnitedKingdom),
+         "7.5\ninf\n-inf\n1e400\nInfinity",
+         {},
+         "Heights must be above 0 m (to one decimal, as they are kept): inf, -inf, 1e400"},
+        {QLocale(QLocale::German, QLocale::Germany),
+         "7,5\nNAN\n1,5e400",
+         {},
+         "Heights must be above 0 m (to one decimal, as they are kept): NAN, 1,5e400"},
     };
     for (const Case& c : cases) {
         ScriptedPrompts prompts;
