@@ -108,12 +108,8 @@ constexpr float DiagonalsFallback = 5.0f;
 // but a number typed, to be refused by name rather than dropped unseen.
 std::optional<double> memoNumber(const QString& line) {
     if (const std::optional<double> number = WindDialog::number(line)) return number;
-    QString t = line.trimmed();
-    const QString decimal = QLocale().decimalPoint();
-    if (decimal != QStringLiteral(".") && t.count(decimal) == 1 && !t.contains(QLatin1Char('.')))
-        t.replace(decimal, QStringLiteral("."));
     bool ok = false;
-    const double value = t.toDouble(&ok);
+    const double value = WindDialog::pointDecimal(line).toDouble(&ok);
     if (!std::isfinite(value) && (ok || std::isinf(value))) return value;
     return std::nullopt;
 }

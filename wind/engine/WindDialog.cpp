@@ -27,15 +27,19 @@ QString WindDialog::windowPositionsPath() {
                              QStringLiteral("/Orlesk/Galern2_2/WindowPositions.INI"));
 }
 
-std::optional<double> WindDialog::number(const QString& text) {
+QString WindDialog::pointDecimal(const QString& text) {
     QString t = text.trimmed();
     // Numbers are shown with a point; a user of a decimal comma locale types
     // the comma, and is understood, as long as the text holds no point too.
     const QString decimal = QLocale().decimalPoint();
     if (decimal != QStringLiteral(".") && t.count(decimal) == 1 && !t.contains(QLatin1Char('.')))
         t.replace(decimal, QStringLiteral("."));
+    return t;
+}
+
+std::optional<double> WindDialog::number(const QString& text) {
     bool ok = false;
-    const double value = t.toDouble(&ok);
+    const double value = pointDecimal(text).toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -21,6 +21,8 @@ public:
     // A number as typed: point decimal, or the locale's own decimal mark, blanks around
     // allowed; nothing for anything else.
     static std::optional<double> number(const QString& text);
+    // The text number reads: trimmed, the locale's decimal mark as a point.
+    static QString pointDecimal(const QString& text);
     // A number as the dialogs show it: the shortest text that reads back the same.
     static QString numberText(double value);
 
