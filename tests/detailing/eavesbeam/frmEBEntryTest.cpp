@@ -74,6 +74,25 @@ protected:
 
     static clsEavesBeams& beams() { return EavesBeamProject::eavesBeams(Project()); }
 
+    // The quantity typed again makes the beam one to accept; accepted (F8), its
+    // flange angle is the one stored, shown again in the Selected grid and, back
+    // on the Details tab (F3 twice), in its combo.
+    void acceptAndLookAgain(frmEBEntry& w, qint16 angle, const char* shownAgain, const char* label) {
+        w.txtArray[6]->setFocus();
+        w.txtArray[6]->selectAll();
+        QTest::keyClicks(w.txtArray[6], "4");
+        QTest::keyClick(w.txtArray[6], Qt::Key_F8);
+        settle();
+        failOnMessages();
+        EXPECT_EQ(beams().Item(1).FlangeAngle(), angle) << label;
+        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), QString::fromUtf8(shownAgain)) << label;
+        QTest::keyClick(w.grdArray[0], Qt::Key_F3);
+        settle();
+        EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(shownAgain)) << label;
+    }
+
     // A project beam: 6000 mm on E215/170, quantity 2.
     static void addBeam(const QString& mark) {
         clsEavesBeams::NewBeam v;
@@ -576,21 +595,8 @@ TEST_F(frmEBEntryTest, ATypedFlangeAngleIsTheAngleAccepted) {
         QTest::keyClicks(w.cboArray[0]->lineEdit(), QString::fromUtf8(c.typed));
         QTest::keyClick(w.cboArray[0], Qt::Key_Tab);
         settle();
-        // The quantity typed again makes the beam one to accept.
-        w.txtArray[6]->setFocus();
-        w.txtArray[6]->selectAll();
-        QTest::keyClicks(w.txtArray[6], "4");
-        QTest::keyClick(w.txtArray[6], Qt::Key_F8);
-        settle();
-        failOnMessages();
-        EXPECT_EQ(beams().Item(1).FlangeAngle(), c.angle) << c.typed;
-        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
-        settle();
-        EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), QString::fromUtf8(c.shownAgain)) << c.typed;
-        QTest::keyClick(w.grdArray[0], Qt::Key_F3);
-        settle();
+        acceptAndLookAgain(w, c.angle, c.shownAgain, c.typed);
         EXPECT_EQ(w.core().ChosenTab(), 1);
-        EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(c.shownAgain)) << c.typed;
     }
 }
 
@@ -619,18 +625,6 @@ TEST_F(frmEBEntryTest, APastedOrDroppedFlangeAngleIsTheAngleAccepted) {
         }
         settle();
         ASSERT_EQ(w.cboArray[0]->Text(), text) << c.how;
-        w.txtArray[6]->setFocus();
-        w.txtArray[6]->selectAll();
-        QTest::keyClicks(w.txtArray[6], "4");
-        QTest::keyClick(w.txtArray[6], Qt::Key_F8);
-        settle();
-        failOnMessages();
-        EXPECT_EQ(beams().Item(1).FlangeAngle(), c.angle) << c.how;
-        QTest::keyClick(w.cboArray[1], Qt::Key_F3);
-        settle();
-        EXPECT_EQ(w.grdArray[0]->TextMatrix(1, 5), QString::fromUtf8(c.shownAgain)) << c.how;
-        QTest::keyClick(w.grdArray[0], Qt::Key_F3);
-        settle();
-        EXPECT_EQ(w.cboArray[0]->Text(), QString::fromUtf8(c.shownAgain)) << c.how;
+        acceptAndLookAgain(w, c.angle, c.shownAgain, c.how);
     }
 }
