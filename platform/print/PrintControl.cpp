@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -646,20 +647,29 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
     writer.setPageLayout(layoutOf(order.first()));
     QPainter painter;
     if (!painter.begin(&writer)) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
-    const double scale = writer.resolution() / twips::perInch;
-    bool first = true;
-    for (int p : order) {
-        if (!first) {
-            writer.setPageLayout(layoutOf(p));
-            writer.newPage();
+    try {
+        const double scale = writer.resolution() / twips::perInch;
+        bool first = true;
+        for (int p : order) {
+            if (!first) {
+                writer.setPageLayout(layoutOf(p));
+                writer.newPage();
+            }
+            first = false;
+            painter.save();
+            painter.scale(scale, scale);
+            RenderPage(painter, p);
+            painter.restore();
         }
-        first = false;
-        painter.save();
-        painter.scale(scale, scale);
-        RenderPage(painter, p);
-        painter.restore();
+        if (!painter.end()) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
+    } catch (...) {
+        // Memory refused part way (the writer keeps the whole file in memory).
+        // Still active, the painter would end the writer as it goes, write
+        // the file's tail, be refused again inside a destructor and end the
+        // program; the half-made file is dropped unended instead.
+        if (painter.isActive()) painter.paintEngine()->setActive(false);
+        throw;
     }
-    if (!painter.end()) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
     files::AtomicFile file(path);
     if (!file.write(pdf.data()) || !file.commit())
         throw invalid(QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.reason()));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,6 +87,24 @@ ChildResult runWithFileSizeLimit(long long limitBytes, const std::function<QStri
 
 ChildResult runInChildProcess(const std::function<QString()>& work) {
     return runInChild([] { return true; }, work);
+}
+
+ChildResult runWithMemoryLimit(long long roomBytes, const std::function<QString()>& work) {
+    return runInChild(
+        [roomBytes] {
+            // The address space in use now, from the "VmSize:" line (kB).
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly)) return false;
+            long long used = -1;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+            if (used <= 0) return false;
+            const rlim_t limit = static_cast<rlim_t>(used + roomBytes);
+            rlimit as{limit, limit};
+            return setrlimit(RLIMIT_AS, &as) == 0;
+        },
+        work);
 }
 
 ChildResult runWithFailingSync(const std::function<QString()>& work) {

@@ -22,4 +22,9 @@ ChildResult runWithFailingSync(const std::function<QString()>& work);
 // save killed) leaves the files as a kill would, and finished false.
 ChildResult runInChildProcess(const std::function<QString()>& work);
 
+// The work in a child process that may take no more than room bytes of memory
+// beyond what it holds as it starts, the way a small or busy machine refuses
+// an allocation part way through a command.
+ChildResult runWithMemoryLimit(long long roomBytes, const std::function<QString()>& work);
+
 } // namespace testsupport
