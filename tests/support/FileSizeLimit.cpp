@@ -46,7 +46,14 @@ ChildResult runInChild(const std::function<bool()>& setup, const std::function<Q
     if (pid == 0) {
         close(fds[0]);
         if (!setup()) _exit(1);
-        const QByteArray text = work().toUtf8();
+        // Nothing may leave the child's work: the test that forked it would go
+        // on in the child as well.
+        QByteArray text;
+        try {
+            text = work().toUtf8();
+        } catch (...) {
+            _exit(1);
+        }
         qsizetype done = 0;
         while (done < text.size()) {
             const ssize_t n = ::write(fds[1], text.constData() + done, text.size() - done);
