@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <QFile>
 #include <QFileInfo>
@@ -207,7 +208,9 @@ bool clsTransfer::OpenFile() {
     try {
         return openFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+        Prompts::current().msgBox(QStringLiteral("The transfer file could not be imported.\r\r") +
+                                      FailureReason(e),
+                                  vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false;
     }
 }
@@ -471,6 +474,10 @@ bool clsTransfer::recordImport(std::map<int, ErrorList>& lists, Readers& readers
         const bool kept = reader->hooks->TransferFile_Import(*this, error);
         list->add(error);
         return kept || error.isEmpty();
+    } catch (const std::bad_alloc&) {
+        // Not the record's fault: the records after it would be lost the same
+        // way, and the half of the job read would replace the open project.
+        throw;
     } catch (const std::exception& e) {
         // A reader that fails on unexpected data loses that record only.
         if (list) list->add(recordLine(QStringLiteral("Record Not Read: ") + FailureReason(e)));

@@ -1,5 +1,6 @@
 #include "platform/files/LargePages.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -28,12 +29,22 @@ struct Header {
 constexpr std::size_t kHeader = 16;
 static_assert(sizeof(Header) <= kHeader && kHeader % alignof(std::max_align_t) == 0);
 
+std::atomic<long long> g_granted{-1}; // blocks still granted; negative: all
+
 Header* headerOf(void* block) {
     return reinterpret_cast<Header*>(static_cast<char*>(block) - kHeader);
 }
 } // namespace
 
+void refuseAfter(long long granted) {
+    g_granted.store(granted < 0 ? -1 : granted);
+}
+
 void* allocate(std::size_t n) {
+    for (long long left = g_granted.load(std::memory_order_relaxed); left >= 0;) {
+        if (left == 0) return nullptr;
+        if (g_granted.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) break;
+    }
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (n >= kFrom && n <= std::size_t(-1) / 2) {
         const std::size_t bytes = (n + kLargePage - 1) / kLargePage * kLargePage;

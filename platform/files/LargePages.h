@@ -16,6 +16,9 @@ namespace largepages {
 void* allocate(std::size_t n);
 // Gives back a block from allocate().
 void release(void* p) noexcept;
+// For tests, the machine running short: after the next `granted` blocks every
+// allocate() gives null, until called again with a negative count (the default).
+void refuseAfter(long long granted);
 } // namespace largepages
 
 // A standard allocator over largepages, for containers that grow large.

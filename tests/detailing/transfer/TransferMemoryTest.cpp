@@ -1,0 +1,76 @@
+#include "detailing/project/clsProject.h"
+#include "platform/files/LargePages.h"
+#include "platform/vb/VbConstants.h"
+#include "TransferFixture.h"
+
+#include <QScopeGuard>
+
+// A machine that runs short of memory part way through an import: the blocks
+// the file is read into and the imported holes are kept in are refused after a
+// given number.
+class TransferMemory : public TransferFixture {
+protected:
+    // Bars M0 to M2999 of forty holes each, exported to BIG.HQF: more holes
+    // than one block of the import holds.
+    void exportLargeJob() {
+        for (int i = 0; i < 3000; ++i) {
+            clsSVSection& bar = addBar(QStringLiteral("M%1").arg(i), "L145/65/16", 1, 9000);
+            for (int h = 0; h < 40; ++h)
+                addHole(bar, 0, 2, 1, 100 + 200 * h, 0, 72, 0, "14");
+        }
+        prompts.answer(folder + "/BIG.HQF");
+        clsTransfer out;
+        out.setInstance(&out);
+        ASSERT_TRUE(out.SaveFile());
+    }
+
+    ScriptedPrompts prompts;
+};
+
+TEST_F(TransferMemory, AnImportThatRunsOutOfMemoryLeavesTheOpenProjectAsItWas) {
+    exportLargeJob();
+    // 0: the file's own block; 1: the first block of holes; 2: a later one.
+    for (const int granted : {0, 1, 2}) {
+        SCOPED_TRACE(granted);
+        newProject();
+        Project().setProjectName("KEEP");
+        addBar("OLD", "L145/65/16", 2, 3000);
+        store.setFileName(folder + "/Keep.HQN");
+        Project().SaveFile(store);
+        const QByteArray before = store.FileText();
+        store.setDirty(true);
+        prompts.clear();
+        prompts.answer(folder + "/BIG.HQF").answer(vb::vbYes);
+        QString log;
+        clsTransfer in;
+        in.setInstance(&in);
+        in.OutputTextViewer = [&](const QString&, const QString& text) { log = text; };
+        {
+            files::largepages::refuseAfter(granted);
+            const auto plenty = qScopeGuard([] { files::largepages::refuseAfter(-1); });
+            EXPECT_FALSE(in.OpenFile());
+        }
+        ASSERT_FALSE(prompts.messages().isEmpty());
+        EXPECT_EQ(prompts.messages().last().title, "Cannot Continue");
+        EXPECT_EQ(prompts.messages().last().text,
+                  "The transfer file could not be imported.\r\rOut of memory");
+        // No log of every record after the failure as one not read.
+        EXPECT_EQ(log, QString());
+        ASSERT_EQ(bars().Count(), 1);
+        EXPECT_EQ(bars().Item(1).mark(), "OLD");
+        EXPECT_EQ(Project().ProjectName(), "KEEP");
+        EXPECT_TRUE(store.Dirty());
+        EXPECT_EQ(store.FileName(), folder + "/Keep.HQN");
+        Project().SaveFile(store);
+        EXPECT_EQ(store.FileText(), before);
+    }
+    // With the memory back the same file is imported whole.
+    prompts.clear();
+    prompts.answer(folder + "/BIG.HQF").answer(vb::vbYes);
+    clsTransfer again;
+    again.setInstance(&again);
+    again.OutputTextViewer = [](const QString&, const QString&) {};
+    ASSERT_TRUE(again.OpenFile());
+    EXPECT_EQ(bars().Count(), 3000);
+    EXPECT_EQ(bars().Item(3000).Holes().Count(), 40);
+}
