@@ -97,7 +97,9 @@ bool clsTransfer::SaveFile() {
     try {
         return saveFileCommand();
     } catch (const std::exception& e) {
-        Prompts::current().msgBox(FailureReason(e), vb::vbOKOnly | vb::vbCritical, kCannotContinue);
+        Prompts::current().msgBox(QStringLiteral("The transfer file could not be exported.\r\r") +
+                                      FailureReason(e),
+                                  vb::vbOKOnly | vb::vbCritical, kCannotContinue);
         return false;
     }
 }

@@ -1,4 +1,5 @@
 #include "detailing/project/clsProject.h"
+#include "FileSizeLimit.h"
 #include "platform/files/LargePages.h"
 #include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
@@ -73,4 +74,27 @@ TEST_F(TransferMemory, AnImportThatRunsOutOfMemoryLeavesTheOpenProjectAsItWas) {
     ASSERT_TRUE(again.OpenFile());
     EXPECT_EQ(bars().Count(), 3000);
     EXPECT_EQ(bars().Item(3000).Holes().Count(), 40);
+}
+
+// The export writes its records aside as it makes them and puts the files in
+// place once all are written: memory refused on the way leaves the old file.
+TEST_F(TransferMemory, AnExportThatRunsOutOfMemorySaysSoAndLeavesTheOldFile) {
+    exportLargeJob();
+    testsupport::writeAll(folder + "/OLD.HQF", "old hqf");
+    store.setDirty(false);
+    for (const long long room : {64LL << 10, 200LL << 10}) {
+        const testsupport::ChildResult r = testsupport::runWithMemoryLimit(room, [&] {
+            prompts.clear();
+            prompts.answer(folder + "/OLD.HQF").answer(vb::vbYes).answer(vb::vbYes);
+            clsTransfer out;
+            out.setInstance(&out);
+            const bool written = out.SaveFile();
+            const QString last = prompts.messages().isEmpty() ? QString() : prompts.messages().last().text;
+            return QStringLiteral("%1|%2|%3")
+                .arg(written ? "written" : "refused", last, store.Dirty() ? "dirty" : "clean");
+        });
+        EXPECT_TRUE(r.finished) << room;
+        EXPECT_EQ(r.text, "refused|The transfer file could not be exported.\r\rOut of memory|clean") << room;
+        EXPECT_EQ(testsupport::readAll(folder + "/OLD.HQF"), "old hqf") << room;
+    }
 }
