@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
+#include "platform/prompts/PaintAndEnd.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbError.h"
 
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -647,7 +647,7 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
     writer.setPageLayout(layoutOf(order.first()));
     QPainter painter;
     if (!painter.begin(&writer)) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
-    try {
+    const bool ended = paintAndEnd(painter, [&] {
         const double scale = writer.resolution() / twips::perInch;
         bool first = true;
         for (int p : order) {
@@ -661,15 +661,8 @@ void PrintControl::WritePdf(const QString& path, int fromPage, int toPage, int c
             RenderPage(painter, p);
             painter.restore();
         }
-        if (!painter.end()) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
-    } catch (...) {
-        // Memory refused part way (the writer keeps the whole file in memory).
-        // Still active, the painter would end the writer as it goes, write
-        // the file's tail, be refused again inside a destructor and end the
-        // program; the half-made file is dropped unended instead.
-        if (painter.isActive()) painter.paintEngine()->setActive(false);
-        throw;
-    }
+    });
+    if (!ended) throw invalid(QStringLiteral("Cannot write the file \"%1\"").arg(path));
     files::AtomicFile file(path);
     if (!file.write(pdf.data()) || !file.commit())
         throw invalid(QStringLiteral("Cannot write the file \"%1\": %2.").arg(path, file.reason()));

@@ -1,8 +1,10 @@
 // The print support module: the system's print service through Qt's print
 // library. It holds nothing of the program's own libraries, so it shares no
 // state with the program other than through the service it hands out.
+#include "platform/prompts/PaintAndEnd.h"
 #include "platform/prompts/SystemPrintService.h"
 
+#include <dlfcn.h>
 #include <optional>
 #include <QEvent>
 #include <QPageLayout>
@@ -13,8 +15,6 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTimer>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -31,8 +31,10 @@ public:
         m_lastErrorString = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
         // A status left by an earlier call must not be read as this job's.
         auto setError = reinterpret_cast<void (*)(int, const char*, int)>(dlsym(cups, "_cupsSetError"));
-        if (setError) setError(0, nullptr, 0);
-        else m_lastError = nullptr;
+        if (setError)
+            setError(0, nullptr, 0);
+        else
+            m_lastError = nullptr;
         dlclose(cups);
     }
 
@@ -110,13 +112,17 @@ public:
                                           QMarginsF()));
         QPainter painter;
         if (!painter.begin(&printer)) return Outcome::NotStarted;
-        for (int i = 0; i < job.pages; ++i) {
-            if (i > 0) printer.newPage();
-            drawPage(painter, i, printer.resolution());
-        }
-        const CupsAnswer answer;
-        painter.end();
-        if (const auto refusal = answer.refusal()) {
+        // The job goes to the print system as the painter ends: a job that
+        // failed part way is not sent.
+        std::optional<CupsAnswer> answer;
+        paintAndEnd(painter, [&] {
+            for (int i = 0; i < job.pages; ++i) {
+                if (i > 0) printer.newPage();
+                drawPage(painter, i, printer.resolution());
+            }
+            answer.emplace();
+        });
+        if (const auto refusal = answer->refusal()) {
             reason = *refusal;
             return Outcome::Refused;
         }
