@@ -105,7 +105,13 @@ void clsReports::registerReports() {
 clsReports::clsReports() = default;
 
 clsReports::~clsReports() {
-    flushTrace();
+    // Gone as a report fails for want of memory, the lines may find none to
+    // be written with: they are lost rather than the program, as a destructor
+    // that throws ends it.
+    try {
+        flushTrace();
+    } catch (...) {
+    }
 }
 
 // ---------------------------------------------------------------- trace lines
@@ -235,7 +241,8 @@ void clsReports::StartReportPage(PrintControl& control, const QString& title) {
         const double gap = control.TextWidth(QStringLiteral(" "));
         bool fit = true;
         for (qsizetype i = 0; i < items.size(); ++i) {
-            const double end = i + 1 < items.size() ? stops[i + 1] - gap : control.PageWidth() - control.MarginRight();
+            const double end =
+                i + 1 < items.size() ? stops[i + 1] - gap : control.PageWidth() - control.MarginRight();
             fit = fit && stops[i] + control.TextWidth(items[i]) <= end;
         }
         for (qsizetype i = 0; i < items.size(); ++i) {
