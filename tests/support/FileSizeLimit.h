@@ -26,5 +26,14 @@ ChildResult runInChildProcess(const std::function<QString()>& work);
 // beyond what it holds as it starts, the way a small or busy machine refuses
 // an allocation part way through a command.
 ChildResult runWithMemoryLimit(long long roomBytes, const std::function<QString()>& work);
+// False under the address sanitizer, which maps memory of its own and ends the
+// program when the limit refuses it: there the limit is no short machine.
+constexpr bool memoryLimitsApply() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
 
 } // namespace testsupport

@@ -26,6 +26,7 @@ protected:
 // way they found none either, and the program ended instead of the report
 // failing with its reason.
 TEST_F(ReportMemoryTest, ADetailedReportThatRunsOutOfMemoryFailsWithItsReason) {
+    if (!testsupport::memoryLimitsApply()) GTEST_SKIP() << "no memory limit under the address sanitizer";
     for (int i = 0; i < 20000; ++i) {
         clsTorvanes::NewBar t;
         t.mark = QStringLiteral("T%1").arg(i);

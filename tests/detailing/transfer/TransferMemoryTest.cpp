@@ -79,6 +79,7 @@ TEST_F(TransferMemory, AnImportThatRunsOutOfMemoryLeavesTheOpenProjectAsItWas) {
 // The export writes its records aside as it makes them and puts the files in
 // place once all are written: memory refused on the way leaves the old file.
 TEST_F(TransferMemory, AnExportThatRunsOutOfMemorySaysSoAndLeavesTheOldFile) {
+    if (!testsupport::memoryLimitsApply()) GTEST_SKIP() << "no memory limit under the address sanitizer";
     exportLargeJob();
     testsupport::writeAll(folder + "/OLD.HQF", "old hqf");
     store.setDirty(false);

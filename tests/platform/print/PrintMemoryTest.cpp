@@ -23,6 +23,7 @@ void drawLongReport(PrintControl& c, int pages) {
 // The PDF is made in memory before it is put in place; memory refused part way
 // ended the program as the half-made file was dropped, instead of failing the print.
 TEST(PrintMemory, APdfThatFindsNoMemoryFailsThePrintAndLeavesTheOldFileWhole) {
+    if (!testsupport::memoryLimitsApply()) GTEST_SKIP() << "no memory limit under the address sanitizer";
     PrintControl c;
     drawLongReport(c, 1500);
     const QString path = testsupport::freshFolder() + "/report.pdf";
