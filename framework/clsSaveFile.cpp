@@ -258,14 +258,14 @@ void savefile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
     m_prefix.append('_');
 }
 
-void savefile::KeyWriter::set(const char* name, QStringView value) {
+void savefile::KeyWriter::set(QByteArrayView name, QStringView value) {
     NameBytes bytes;
-    write(QByteArrayView(name), fileBytes(value, bytes));
+    write(name, fileBytes(value, bytes));
 }
 
-void savefile::KeyWriter::set(const char* name, qint64 value) {
+void savefile::KeyWriter::set(QByteArrayView name, qint64 value) {
     char digits[24];
-    write(QByteArrayView(name), QByteArrayView(digits, decimal(value, digits)));
+    write(name, QByteArrayView(digits, decimal(value, digits)));
 }
 
 void savefile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
@@ -276,7 +276,8 @@ void savefile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
         clsSaveFile::Text::Lines& lines = text.sections[at].lines;
         QByteArrayView was;
         if (m_line < lines.size() && text.takes(lines[m_line], prefix, name, was)) {
-            if (was != value) {
+            // Compared inline: a project's values are a few bytes each, and most are as they were.
+            if (was.size() != value.size() || !sameBytes(was.data(), value.data(), value.size())) {
                 const QByteArrayView key(text.view(lines[m_line]).data(), prefix.size() + name.size());
                 const size_t room = size_t(key.size()) + 1 + size_t(value.size());
                 // The key is copied from the line before the line can move.

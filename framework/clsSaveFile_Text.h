@@ -76,18 +76,33 @@ void blankBreaks(char* p, qsizetype n) {
         if (p[i] == '\r' || p[i] == '\n') p[i] = ' ';
 }
 
-// A whole number in decimal, into at least 20 bytes; its length.
+// A whole number in decimal, into at least 20 bytes; its length. Two
+// digits at a time, straight into place: a project saves millions.
 qsizetype decimal(qint64 value, char* out) {
-    char digits[24];
-    qsizetype n = 0;
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    do {
-        digits[n++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0) digits[n++] = '-';
-    for (qsizetype i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
+    qsizetype n = value < 0 ? 1 : 0;
+    if (value < 0) out[0] = '-';
+    qsizetype digits = 1;
+    for (quint64 m = magnitude; m >= 10; m /= 10)
+        ++digits;
+    n += digits;
+    char* at = out + n;
+    while (magnitude >= 100) {
+        const unsigned pair = unsigned(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--at = kPairs[magnitude * 2 + 1];
+        *--at = kPairs[magnitude * 2];
+    } else {
+        *--at = char('0' + magnitude);
+    }
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -245,6 +246,43 @@ TEST(SaveFileWriting, CountsOfASectionReadFollowTheKeysAdded) {
     added.setFileText("[L]\r\n2_A=1\r\n10_A=1\r\n");
     added.setData("L", "15_A", "1");
     EXPECT_EQ(added.CountPresent("L", "", 2000000000), 15);
+}
+
+// Numbers of every length and sign, as a key writer replaces a value read
+// and as setData writes one.
+TEST(SaveFileWriting, NumbersAreWrittenInDecimal) {
+    for (const qint64 n : {qint64(0),
+                           qint64(5),
+                           qint64(9),
+                           qint64(10),
+                           qint64(42),
+                           qint64(99),
+                           qint64(100),
+                           qint64(101),
+                           qint64(999),
+                           qint64(1000),
+                           qint64(65535),
+                           qint64(1234567),
+                           qint64(1000000000000),
+                           std::numeric_limits<qint64>::max(),
+                           qint64(-1),
+                           qint64(-9),
+                           qint64(-10),
+                           qint64(-99),
+                           qint64(-100),
+                           qint64(-32768),
+                           std::numeric_limits<qint64>::min()}) {
+        SCOPED_TRACE(n);
+        const QByteArray expected =
+            "[S]\r\nN=" + QByteArray::number(n) + "\r\nM=" + QByteArray::number(n) + "\r\n";
+        clsSaveFile store;
+        store.setFileText("[S]\r\nN=7\r\nM=7\r\n");
+        clsSaveFile::KeyWriter w(store, QStringLiteral("S"));
+        w.setPrefix(u"");
+        w.set("N", n);
+        store.setData(QStringLiteral("S"), {u"", "M"}, n);
+        EXPECT_EQ(store.FileText(), expected);
+    }
 }
 
 // The text goes to disk in parts: lines across the parts' ends, a line
