@@ -1395,9 +1395,53 @@ struct savefile::Text {
             used = 0;
             return ok;
         };
+        // Lines read that stand one after another in the bytes read, a CR LF
+        // apart, are those bytes as they are: most of a file saved again
+        // goes on as such runs, whole parts of them straight from the bytes
+        // read rather than line by line through the buffer.
+        const char* runFrom = nullptr;
+        const char* runTo = nullptr;
+        const auto putBytes = [&](QByteArrayView bytes) {
+            while (!bytes.isEmpty()) {
+                if (used == 0 && size_t(bytes.size()) >= capacity) {
+                    if (!sink(bytes.first(qsizetype(capacity)))) return false;
+                    bytes = bytes.sliced(qsizetype(capacity));
+                    continue;
+                }
+                const size_t n = std::min(capacity - used, size_t(bytes.size()));
+                memcpy(buffer + used, bytes.data(), n);
+                used += n;
+                bytes = bytes.sliced(qsizetype(n));
+                if (used == capacity && !flush()) return false;
+            }
+            return true;
+        };
+        const auto endRun = [&] {
+            if (!runFrom) return true;
+            const QByteArrayView run(runFrom, qsizetype(runTo - runFrom));
+            runFrom = nullptr;
+            return putBytes(run);
+        };
+        const char* const read = source.constData();
+        const auto crlf = [](const char* p) { return p[0] == '\r' && p[1] == '\n'; };
         // Each line after the first goes after a line break: the text's
         // last line has one only when the text ended in one.
         const auto put = [&](const Line& l) {
+            if (l.kind == Read) {
+                const char* at = read + l.at;
+                if (runFrom && at == runTo + 2 && crlf(runTo)) {
+                    runTo = at + l.size;
+                    return true;
+                }
+                if (!endRun()) return false;
+                // The line break before it is in the bytes read, or goes first.
+                if (any && !(l.at >= 2 && crlf(at - 2)) && !putBytes(QByteArrayView("\r\n", 2))) return false;
+                runFrom = any && l.at >= 2 && crlf(at - 2) ? at - 2 : at;
+                runTo = at + l.size;
+                any = true;
+                return true;
+            }
+            if (!endRun()) return false;
             const QByteArrayView bytes = view(l);
             const size_t size = size_t(bytes.size()) + (any ? 2 : 0);
             if (size > capacity - used) {
@@ -1424,6 +1468,7 @@ struct savefile::Text {
             for (const Line& l : s.lines)
                 if (!put(l)) return false;
         }
+        if (!endRun()) return false;
         if (any && finalNewline) {
             if (capacity - used < 2 && !flush()) return false;
             buffer[used++] = '\r';

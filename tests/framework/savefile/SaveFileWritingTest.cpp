@@ -314,4 +314,26 @@ TEST(SaveFileWriting, TheFileWrittenInPartsIsTheText) {
     }
 }
 
+// A text read and then partly written again goes to disk as it stands:
+// runs of lines as they were read, across the parts, between lines changed
+// or added, lines ended by a LF alone, with and without a last line break.
+TEST(SaveFileWriting, ATextSavedAgainGoesToDiskAsItStands) {
+    const QString folder = testsupport::freshFolder("savefile-again");
+    QRandomGenerator random(4211);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const int items = 20000;
+        const QByteArray text = generatedText(random, items);
+        ASSERT_GT(text.size(), qsizetype(clsSaveFile::kWritePart));
+        clsSaveFile store;
+        store.setFileText(text);
+        if (round > 0) writeByWriters(store, generatedWrites(random, items), random);
+        const QString path = folder + "/again.txt";
+        store.WriteData(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == store.FileText());
+    }
+}
+
 } // namespace
