@@ -73,6 +73,11 @@ private:
     qsizetype m_listSize = -1;
     // The line the next key is looked for on.
     size_t m_line = 0;
+    // The section's number, as last looked up, while no section or line has
+    // been added or taken away since (the text's count of such changes).
+    const void* m_atText = nullptr;
+    quint64 m_atMoved = 0;
+    quint32 m_at = 0;
 };
 
 } // namespace savefile
