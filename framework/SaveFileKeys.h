@@ -51,15 +51,18 @@ public:
     void setPrefix(QStringView prefix);
     // The prefix of a list's item: listPrefix + number + "_" ("12_Holes" and 3: "12_Holes3_").
     void setItem(QStringView listPrefix, qint64 number);
-    // name is ASCII.
-    void set(const char* name, QStringView value);
-    void set(const char* name, const QString& value) { set(name, QStringView(value)); }
+    // name is ASCII. Inline, so that a name written as a literal has its
+    // length counted by the compiler rather than for every key.
+    void set(const char* name, QStringView value) { set(QByteArrayView(name), value); }
+    void set(const char* name, const QString& value) { set(QByteArrayView(name), QStringView(value)); }
     // A whole number, written in decimal.
-    void set(const char* name, qint64 value);
-    void set(const char* name, qint32 value) { set(name, qint64(value)); }
-    void set(const char* name, qint16 value) { set(name, qint64(value)); }
+    void set(const char* name, qint64 value) { set(QByteArrayView(name), value); }
+    void set(const char* name, qint32 value) { set(QByteArrayView(name), qint64(value)); }
+    void set(const char* name, qint16 value) { set(QByteArrayView(name), qint64(value)); }
 
 private:
+    void set(QByteArrayView name, QStringView value);
+    void set(QByteArrayView name, qint64 value);
     void write(QByteArrayView name, QByteArrayView value);
     clsSaveFile& m_store;
     QString m_section;
@@ -70,6 +73,11 @@ private:
     qsizetype m_listSize = -1;
     // The line the next key is looked for on.
     size_t m_line = 0;
+    // The section's number, as last looked up, while no section or line has
+    // been added or taken away since (the text's count of such changes).
+    const void* m_atText = nullptr;
+    quint64 m_atMoved = 0;
+    quint32 m_at = 0;
 };
 
 } // namespace savefile

@@ -258,25 +258,32 @@ void savefile::KeyWriter::setItem(QStringView listPrefix, qint64 number) {
     m_prefix.append('_');
 }
 
-void savefile::KeyWriter::set(const char* name, QStringView value) {
+void savefile::KeyWriter::set(QByteArrayView name, QStringView value) {
     NameBytes bytes;
-    write(QByteArrayView(name), fileBytes(value, bytes));
+    write(name, fileBytes(value, bytes));
 }
 
-void savefile::KeyWriter::set(const char* name, qint64 value) {
+void savefile::KeyWriter::set(QByteArrayView name, qint64 value) {
     char digits[24];
-    write(QByteArrayView(name), QByteArrayView(digits, decimal(value, digits)));
+    write(name, QByteArrayView(digits, decimal(value, digits)));
 }
 
 void savefile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
     clsSaveFile::Text& text = *m_store.m_text;
-    const quint32 at = text.sectionOf(m_section);
+    // Looked up once for a run of keys: a project saves millions.
+    if (m_atText != &text || m_atMoved != text.linesMoved) {
+        m_at = text.sectionOf(m_section);
+        m_atText = &text;
+        m_atMoved = text.linesMoved;
+    }
+    const quint32 at = m_at;
     const QByteArrayView prefix(m_prefix.constData(), m_prefix.size());
     if (at != 0 && m_store.m_keyRuns) {
         clsSaveFile::Text::Lines& lines = text.sections[at].lines;
         QByteArrayView was;
         if (m_line < lines.size() && text.takes(lines[m_line], prefix, name, was)) {
-            if (was != value) {
+            // Compared inline: a project's values are a few bytes each, and most are as they were.
+            if (was.size() != value.size() || !sameBytes(was.data(), value.data(), value.size())) {
                 const QByteArrayView key(text.view(lines[m_line]).data(), prefix.size() + name.size());
                 const size_t room = size_t(key.size()) + 1 + size_t(value.size());
                 // The key is copied from the line before the line can move.
@@ -296,7 +303,10 @@ void savefile::KeyWriter::write(QByteArrayView name, QByteArrayView value) {
     if (!prefix.isEmpty()) memcpy(keyBytes.data(), prefix.data(), size_t(prefix.size()));
     memcpy(keyBytes.data() + prefix.size(), name.data(), size_t(name.size()));
     blankBreaks(keyBytes.data() + prefix.size(), name.size());
-    text.set(at, text.lastSectionBytes, QByteArrayView(keyBytes.data(), keyBytes.size()), value);
+    // Looked up again: the section's name goes with it, and other writes may
+    // have looked up another section since.
+    const quint32 section = text.sectionOf(m_section);
+    text.set(section, text.lastSectionBytes, QByteArrayView(keyBytes.data(), keyBytes.size()), value);
     // On after the key's line; a key new to the section leaves the writer where it was.
     const quint32 now = text.sectionOf(m_section);
     if (text.cursorSection == now && now != 0) m_line = text.cursorLine + 1;

@@ -76,18 +76,33 @@ void blankBreaks(char* p, qsizetype n) {
         if (p[i] == '\r' || p[i] == '\n') p[i] = ' ';
 }
 
-// A whole number in decimal, into at least 20 bytes; its length.
+// A whole number in decimal, into at least 20 bytes; its length. Two
+// digits at a time, straight into place: a project saves millions.
 qsizetype decimal(qint64 value, char* out) {
-    char digits[24];
-    qsizetype n = 0;
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    do {
-        digits[n++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0) digits[n++] = '-';
-    for (qsizetype i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
+    qsizetype n = value < 0 ? 1 : 0;
+    if (value < 0) out[0] = '-';
+    qsizetype digits = 1;
+    for (quint64 m = magnitude; m >= 10; m /= 10)
+        ++digits;
+    n += digits;
+    char* at = out + n;
+    while (magnitude >= 100) {
+        const unsigned pair = unsigned(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--at = kPairs[magnitude * 2 + 1];
+        *--at = kPairs[magnitude * 2];
+    } else {
+        *--at = char('0' + magnitude);
+    }
     return n;
 }
 
@@ -1380,9 +1395,53 @@ struct savefile::Text {
             used = 0;
             return ok;
         };
+        // Lines read that stand one after another in the bytes read, a CR LF
+        // apart, are those bytes as they are: most of a file saved again
+        // goes on as such runs, whole parts of them straight from the bytes
+        // read rather than line by line through the buffer.
+        const char* runFrom = nullptr;
+        const char* runTo = nullptr;
+        const auto putBytes = [&](QByteArrayView bytes) {
+            while (!bytes.isEmpty()) {
+                if (used == 0 && size_t(bytes.size()) >= capacity) {
+                    if (!sink(bytes.first(qsizetype(capacity)))) return false;
+                    bytes = bytes.sliced(qsizetype(capacity));
+                    continue;
+                }
+                const size_t n = std::min(capacity - used, size_t(bytes.size()));
+                memcpy(buffer + used, bytes.data(), n);
+                used += n;
+                bytes = bytes.sliced(qsizetype(n));
+                if (used == capacity && !flush()) return false;
+            }
+            return true;
+        };
+        const auto endRun = [&] {
+            if (!runFrom) return true;
+            const QByteArrayView run(runFrom, qsizetype(runTo - runFrom));
+            runFrom = nullptr;
+            return putBytes(run);
+        };
+        const char* const read = source.constData();
+        const auto crlf = [](const char* p) { return p[0] == '\r' && p[1] == '\n'; };
         // Each line after the first goes after a line break: the text's
         // last line has one only when the text ended in one.
         const auto put = [&](const Line& l) {
+            if (l.kind == Read) {
+                const char* at = read + l.at;
+                if (runFrom && at == runTo + 2 && crlf(runTo)) {
+                    runTo = at + l.size;
+                    return true;
+                }
+                if (!endRun()) return false;
+                // The line break before it is in the bytes read, or goes first.
+                if (any && !(l.at >= 2 && crlf(at - 2)) && !putBytes(QByteArrayView("\r\n", 2))) return false;
+                runFrom = any && l.at >= 2 && crlf(at - 2) ? at - 2 : at;
+                runTo = at + l.size;
+                any = true;
+                return true;
+            }
+            if (!endRun()) return false;
             const QByteArrayView bytes = view(l);
             const size_t size = size_t(bytes.size()) + (any ? 2 : 0);
             if (size > capacity - used) {
@@ -1409,6 +1468,7 @@ struct savefile::Text {
             for (const Line& l : s.lines)
                 if (!put(l)) return false;
         }
+        if (!endRun()) return false;
         if (any && finalNewline) {
             if (capacity - used < 2 && !flush()) return false;
             buffer[used++] = '\r';

@@ -3,10 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <QFile>
 #include <QFileInfo>
@@ -368,18 +372,48 @@ bool AtomicFile::open() {
     return true;
 }
 
-bool AtomicFile::write(QByteArrayView bytes) {
-    if (!open()) return false;
-    const char* data = bytes.data();
-    qint64 left = bytes.size();
+namespace {
+// The disk is asked to start on the bytes written every this many.
+constexpr qint64 kStartEvery = qint64(1) << 20;
+// Parts a writing thread may have in hand before the next waits for room.
+constexpr size_t kPartsAhead = 3;
+} // namespace
+
+// The thread that writes a file's parts after its first megabyte, and the
+// parts handed to it. The room of a part written is kept for the next.
+struct AtomicFile::Behind {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::vector<char>> parts;
+    std::vector<std::vector<char>> spare;
+    bool ending = false;
+    int error = 0; // the first the system gave; what comes after it is not written
+    std::thread thread;
+
+    void run(AtomicFile& file) {
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            changed.wait(held, [this] { return !parts.empty() || ending; });
+            if (parts.empty()) return;
+            std::vector<char> part = std::move(parts.front());
+            parts.pop_front();
+            const bool skip = error != 0;
+            held.unlock();
+            const int failed = skip ? 0 : file.writeHere(part.data(), qint64(part.size()));
+            held.lock();
+            if (failed != 0 && error == 0) error = failed;
+            spare.push_back(std::move(part));
+            changed.notify_all();
+        }
+    }
+};
+
+int AtomicFile::writeHere(const char* data, qint64 left) {
     while (left > 0) {
         errno = 0;
         const ssize_t written = ::write(m_fd, data, size_t(left));
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            fail(errno);
-            return false;
-        }
+        if (written <= 0) return errno != 0 ? errno : EIO;
         data += written;
         left -= written;
         m_written += written;
@@ -390,12 +424,76 @@ bool AtomicFile::write(QByteArrayView bytes) {
     // refusal here changes nothing. Started on every megabyte, so that a
     // file of a few megabytes has as little left for commit() to wait for
     // as a large one.
-    constexpr qint64 kStartEvery = qint64(1) << 20;
     if (m_written - m_started >= kStartEvery) {
         ::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
         m_started = m_written;
     }
 #endif
+    return 0;
+}
+
+int AtomicFile::drain() {
+    if (!m_behind) return 0;
+    {
+        const std::lock_guard<std::mutex> held(m_behind->lock);
+        m_behind->ending = true;
+    }
+    m_behind->changed.notify_all();
+    m_behind->thread.join();
+    const int error = m_behind->error;
+    delete m_behind;
+    m_behind = nullptr;
+    return error;
+}
+
+bool AtomicFile::write(QByteArrayView bytes) {
+    if (!open()) return false;
+    // The system copies a part into the file as long as this thread would take
+    // to make the next: past the first megabyte (a file of a few parts or
+    // one written whole needs no thread) it is done beside it.
+    if (!m_behind && m_written >= kStartEvery && !bytes.isEmpty()) {
+        try {
+            auto behind = std::make_unique<Behind>();
+            behind->thread = std::thread([this, b = behind.get()] { b->run(*this); });
+            m_behind = behind.release();
+        } catch (...) {
+            // No thread to be had: written here.
+        }
+    }
+    if (m_behind) {
+        Behind& b = *m_behind;
+        std::vector<char> part;
+        int error = 0;
+        try {
+            std::unique_lock<std::mutex> held(b.lock);
+            b.changed.wait(held, [&b] { return b.parts.size() < kPartsAhead || b.error != 0; });
+            error = b.error;
+            if (error == 0 && !b.spare.empty()) {
+                part = std::move(b.spare.back());
+                b.spare.pop_back();
+            }
+            held.unlock();
+            if (error == 0) {
+                part.assign(bytes.begin(), bytes.end());
+                held.lock();
+                b.parts.push_back(std::move(part));
+                held.unlock();
+                b.changed.notify_all();
+                return true;
+            }
+        } catch (...) {
+            // No room for the part: the parts before it are written, then this one here.
+        }
+        if (const int failed = drain()) error = failed;
+        if (error != 0) {
+            fail(error);
+            return false;
+        }
+    }
+    if (const int error = writeHere(bytes.data(), bytes.size())) {
+        fail(error);
+        return false;
+    }
     return true;
 }
 
@@ -413,6 +511,10 @@ int AtomicFile::syncError() {
 bool AtomicFile::sync() {
     if (m_state == State::Synced) return true;
     if (!open()) return false;
+    if (const int error = drain()) {
+        fail(error);
+        return false;
+    }
     if (const int error = syncError()) {
         fail(error);
         return false;
@@ -497,6 +599,14 @@ bool AtomicFile::commit() {
 }
 
 void AtomicFile::discard() {
+    if (m_behind) {
+        // What is still to be written is dropped with the file.
+        {
+            const std::lock_guard<std::mutex> held(m_behind->lock);
+            if (m_behind->error == 0) m_behind->error = ECANCELED;
+        }
+        drain();
+    }
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     if (!m_aside.isEmpty()) ::unlink(m_aside.constData());
@@ -509,10 +619,14 @@ bool syncTogether(std::initializer_list<AtomicFile*> files) {
     std::vector<AtomicFile*> open;
     for (AtomicFile* file : files) {
         if (!file || file->m_state == AtomicFile::State::Synced) continue;
-        if (file->open())
-            open.push_back(file);
-        else
+        if (!file->open()) {
             all = false;
+        } else if (const int error = file->drain()) {
+            file->fail(error);
+            all = false;
+        } else {
+            open.push_back(file);
+        }
     }
 #ifdef __linux__
     // Every file's bytes started first, so that the room they take on the

@@ -29,7 +29,10 @@ public:
     // Writes the bytes aside after those written before; false, with
     // reason(), when any byte was not written. A large file may be written in
     // many parts: the disk starts on each megabyte as it comes, so that
-    // commit() waits only for the last of them.
+    // commit() waits only for the last of them. Past its first megabyte a
+    // file written in parts has them written by a thread of its own while
+    // the next are made: a part the system then refuses is told by a later
+    // write(), or by sync() or commit().
     bool write(QByteArrayView bytes);
     // Waits until every byte written has reached the disk, without putting
     // the file in place; false, with reason(), when the disk failed any.
@@ -72,7 +75,13 @@ public:
     static void setIdentityForTests(IdentityHook hook);
 
 private:
+    struct Behind;
     bool open();
+    // Writes the bytes on this thread; 0, or the system's error number.
+    int writeHere(const char* data, qint64 size);
+    // Waits until the writing thread has written every part handed to it
+    // and is gone; 0, or the error it met.
+    int drain();
     void fail(int error);
     // The sync itself: 0, or the system's error number. Touches nothing
     // but the file, so that several files may sync on threads side by side.
@@ -90,6 +99,7 @@ private:
     qint64 m_started = 0;
     qint64 m_replacedSize = -1; // the old file's, when there was one
     std::optional<FileIdentity> m_expected;
+    Behind* m_behind = nullptr;
     enum class State { Fresh, Open, Synced, Failed, Committed } m_state = State::Fresh;
 };
 

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -247,6 +248,43 @@ TEST(SaveFileWriting, CountsOfASectionReadFollowTheKeysAdded) {
     EXPECT_EQ(added.CountPresent("L", "", 2000000000), 15);
 }
 
+// Numbers of every length and sign, as a key writer replaces a value read
+// and as setData writes one.
+TEST(SaveFileWriting, NumbersAreWrittenInDecimal) {
+    for (const qint64 n : {qint64(0),
+                           qint64(5),
+                           qint64(9),
+                           qint64(10),
+                           qint64(42),
+                           qint64(99),
+                           qint64(100),
+                           qint64(101),
+                           qint64(999),
+                           qint64(1000),
+                           qint64(65535),
+                           qint64(1234567),
+                           qint64(1000000000000),
+                           std::numeric_limits<qint64>::max(),
+                           qint64(-1),
+                           qint64(-9),
+                           qint64(-10),
+                           qint64(-99),
+                           qint64(-100),
+                           qint64(-32768),
+                           std::numeric_limits<qint64>::min()}) {
+        SCOPED_TRACE(n);
+        const QByteArray expected =
+            "[S]\r\nN=" + QByteArray::number(n) + "\r\nM=" + QByteArray::number(n) + "\r\n";
+        clsSaveFile store;
+        store.setFileText("[S]\r\nN=7\r\nM=7\r\n");
+        clsSaveFile::KeyWriter w(store, QStringLiteral("S"));
+        w.setPrefix(u"");
+        w.set("N", n);
+        store.setData(QStringLiteral("S"), {u"", "M"}, n);
+        EXPECT_EQ(store.FileText(), expected);
+    }
+}
+
 // The text goes to disk in parts: lines across the parts' ends, a line
 // longer than a part, with and without a last line break.
 TEST(SaveFileWriting, TheFileWrittenInPartsIsTheText) {
@@ -273,6 +311,28 @@ TEST(SaveFileWriting, TheFileWrittenInPartsIsTheText) {
             EXPECT_TRUE(written == store.FileText());
             EXPECT_GT(written.size(), text.size());
         }
+    }
+}
+
+// A text read and then partly written again goes to disk as it stands:
+// runs of lines as they were read, across the parts, between lines changed
+// or added, lines ended by a LF alone, with and without a last line break.
+TEST(SaveFileWriting, ATextSavedAgainGoesToDiskAsItStands) {
+    const QString folder = testsupport::freshFolder("savefile-again");
+    QRandomGenerator random(4211);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const int items = 20000;
+        const QByteArray text = generatedText(random, items);
+        ASSERT_GT(text.size(), qsizetype(clsSaveFile::kWritePart));
+        clsSaveFile store;
+        store.setFileText(text);
+        if (round > 0) writeByWriters(store, generatedWrites(random, items), random);
+        const QString path = folder + "/again.txt";
+        store.WriteData(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == store.FileText());
     }
 }
 

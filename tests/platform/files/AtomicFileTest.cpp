@@ -136,6 +136,40 @@ TEST(AtomicFile, AFileWrittenInPartsIsWholeOrNotAtAll) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"parts.txt"});
 }
 
+// A large file written in many small parts of all sizes (as records are
+// made) comes out with every part in its place; one dropped part way leaves
+// the old file, nothing beside it, and no thread of its own behind.
+TEST(AtomicFile, ManyPartsComeOutInOrderAndADroppedFileLeavesNothing) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/many.txt";
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const auto partOf = [](int i) {
+        QByteArray part = QByteArray::number(i) + ':';
+        part += QByteArray((i * 7919) % 70000, char('a' + i % 26));
+        return part + '\n';
+    };
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit);
+        writeAll(path, "old contents");
+        const qsizetype before = threads();
+        QByteArray whole;
+        {
+            files::AtomicFile file(path);
+            for (int i = 0; i < 600; ++i) {
+                const QByteArray part = partOf(i);
+                whole += part;
+                ASSERT_TRUE(file.write(part)) << qPrintable(file.reason());
+            }
+            if (commit) ASSERT_TRUE(file.commit()) << qPrintable(file.reason());
+        }
+        EXPECT_EQ(readAll(path), commit ? whole : QByteArray("old contents"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"many.txt"});
+        EXPECT_EQ(threads(), before);
+    }
+}
+
 // Where the system cannot write a file aside without a name, it is written
 // under a name of its own beside the target: the same file comes out, and a
 // failure leaves no such name behind.
