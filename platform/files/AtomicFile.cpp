@@ -402,7 +402,9 @@ struct AtomicFile::Behind {
             const int failed = skip ? 0 : file.writeHere(part.data(), qint64(part.size()));
             held.lock();
             if (failed != 0 && error == 0) error = failed;
-            spare.push_back(std::move(part));
+            // Kept for the next part only where there is room made for it:
+            // this thread must not ask for memory, as it has no one to tell.
+            if (spare.size() < spare.capacity()) spare.push_back(std::move(part));
             changed.notify_all();
         }
     }
@@ -454,6 +456,7 @@ bool AtomicFile::write(QByteArrayView bytes) {
     if (!m_behind && m_written >= kStartEvery && !bytes.isEmpty()) {
         try {
             auto behind = std::make_unique<Behind>();
+            behind->spare.reserve(kPartsAhead + 2);
             behind->thread = std::thread([this, b = behind.get()] { b->run(*this); });
             m_behind = behind.release();
         } catch (...) {
