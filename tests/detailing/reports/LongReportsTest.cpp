@@ -23,15 +23,8 @@
 using namespace reporttest;
 
 namespace {
-class LongReportsTest : public ReportTest {
+class LongReportsTest : public FamilyReportTest {
 protected:
-    void SetUp() override {
-        ReportTest::SetUp();
-        basDetailing::RegisterFamilyModels();
-        newProject();
-        clsReports::registerReports();
-    }
-
     // Bars S0 .. S(n-1) over two sections; every third in an assembly (a
     // second line under the mark), every fifth revised since its export.
     static void selvacBars(int n) {
@@ -290,9 +283,11 @@ TEST_F(LongReportsTest, TheLongestTextsTheFieldsTakeStandApartWithinThePage) {
     // Client, job and project details with words no blank breaks, a telephone
     // number too long for its stop, 15-character assembly marks beside the
     // star cells, a phase reference of 20 letters.
-    setClient({QString(120, u'W'), QStringLiteral("Unit 4, Mill Lane Industrial Estate, Long Road, Somewhere"),
-               QString(70, u'M'), QString(), QString(), QStringLiteral("+44 (0)1632 960111 extension 4455 switchboard"),
-               QStringLiteral("+44 (0)1632 960112"), QStringLiteral("purchasing@northfieldsteelframes.example.co.uk")});
+    setClient({QString(120, u'W'),
+               QStringLiteral("Unit 4, Mill Lane Industrial Estate, Long Road, Somewhere"), QString(70, u'M'),
+               QString(), QString(), QStringLiteral("+44 (0)1632 960111 extension 4455 switchboard"),
+               QStringLiteral("+44 (0)1632 960112"),
+               QStringLiteral("purchasing@northfieldsteelframes.example.co.uk")});
     Haldor().setJobNumber(QString(40, u'9'));
     Haldor().setJobDescription(QString(90, u'D'));
     writePrices(QString(59, u'P'), {{"L145/65/16", "99.99", "M"}});
@@ -307,7 +302,8 @@ TEST_F(LongReportsTest, TheLongestTextsTheFieldsTakeStandApartWithinThePage) {
                 for (qsizetype j = i + 1; j < ops.size(); ++j) {
                     const auto box = [&](const PrintOp& op) {
                         const QFontMetricsF& m = PrintFonts::metrics(c.fonts().at(op.font));
-                        return QRectF(op.x1, op.y1 - m.ascent(), op.x2, m.ascent() + m.descent()).adjusted(1, 1, -1, -1);
+                        return QRectF(op.x1, op.y1 - m.ascent(), op.x2, m.ascent() + m.descent())
+                            .adjusted(1, 1, -1, -1);
                     };
                     if (box(ops[i]).intersects(box(ops[j])))
                         out << QStringLiteral("page %1: %2 / %3").arg(p).arg(ops[i].text, ops[j].text);
@@ -338,7 +334,10 @@ TEST_F(LongReportsTest, TheLongestTextsTheFieldsTakeStandApartWithinThePage) {
         Detailing().setAllDetailedMarks(true);
         for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter})
             for (const char* report : {"repSummary", "repCosting", "repDetailing_SV"}) {
-                SCOPED_TRACE(QStringLiteral("%1, paper %2, %3").arg(report).arg(paper).arg(phased ? "phased" : "unphased")
+                SCOPED_TRACE(QStringLiteral("%1, paper %2, %3")
+                                 .arg(report)
+                                 .arg(paper)
+                                 .arg(phased ? "phased" : "unphased")
                                  .toStdString());
                 PrintControl c;
                 c.setPaperSize(paper);

@@ -188,4 +188,15 @@ protected:
     QString m_log;
 };
 
+// Every family's models registered, the reports known and a project of its own.
+class FamilyReportTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        basDetailing::RegisterFamilyModels();
+        newProject();
+        clsReports::registerReports();
+    }
+};
+
 } // namespace reporttest

@@ -11,15 +11,7 @@
 using namespace reporttest;
 
 namespace {
-class ReportMemoryTest : public ReportTest {
-protected:
-    void SetUp() override {
-        ReportTest::SetUp();
-        basDetailing::RegisterFamilyModels();
-        newProject();
-        clsReports::registerReports();
-    }
-};
+using ReportMemoryTest = FamilyReportTest;
 
 // A detailed report of every mark of a large project, whose lines for the
 // trace log are written as the report object goes: with memory refused part
