@@ -6,12 +6,12 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <pthread.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -380,31 +380,40 @@ constexpr size_t kPartsAhead = 3;
 } // namespace
 
 // The thread that writes a file's parts after its first megabyte, and the
-// parts handed to it. The room of a part written is kept for the next.
+// parts handed to it, in a ring of buffers kept for the next parts. The
+// thread itself neither takes nor gives back memory: the first call of
+// either on a thread gives it an arena of its own, tens of megabytes of
+// address space that outlive it and that a later allocation anywhere in the
+// program may be served from.
 struct AtomicFile::Behind {
+    explicit Behind(AtomicFile& f) : file(f), parts(kPartsAhead + 1) {}
+    AtomicFile& file;
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<std::vector<char>> parts;
-    std::vector<std::vector<char>> spare;
+    std::vector<std::vector<char>> parts;
+    size_t first = 0; // the part written next
+    size_t held = 0;  // parts handed over and not yet written
     bool ending = false;
     int error = 0; // the first the system gave; what comes after it is not written
-    std::thread thread;
+    pthread_t thread{};
 
-    void run(AtomicFile& file) {
-        std::unique_lock<std::mutex> held(lock);
+    static void* start(void* self) {
+        static_cast<Behind*>(self)->run();
+        return nullptr;
+    }
+    void run() {
+        std::unique_lock<std::mutex> hold(lock);
         for (;;) {
-            changed.wait(held, [this] { return !parts.empty() || ending; });
-            if (parts.empty()) return;
-            std::vector<char> part = std::move(parts.front());
-            parts.pop_front();
+            changed.wait(hold, [this] { return held > 0 || ending; });
+            if (held == 0) return;
+            const std::vector<char>& part = parts[first];
             const bool skip = error != 0;
-            held.unlock();
+            hold.unlock();
             const int failed = skip ? 0 : file.writeHere(part.data(), qint64(part.size()));
-            held.lock();
+            hold.lock();
             if (failed != 0 && error == 0) error = failed;
-            // Kept for the next part only where there is room made for it:
-            // this thread must not ask for memory, as it has no one to tell.
-            if (spare.size() < spare.capacity()) spare.push_back(std::move(part));
+            first = (first + 1) % parts.size();
+            --held;
             changed.notify_all();
         }
     }
@@ -441,7 +450,7 @@ int AtomicFile::drain() {
         m_behind->ending = true;
     }
     m_behind->changed.notify_all();
-    m_behind->thread.join();
+    pthread_join(m_behind->thread, nullptr);
     const int error = m_behind->error;
     delete m_behind;
     m_behind = nullptr;
@@ -455,32 +464,28 @@ bool AtomicFile::write(QByteArrayView bytes) {
     // one written whole needs no thread) it is done beside it.
     if (!m_behind && m_written >= kStartEvery && !bytes.isEmpty()) {
         try {
-            auto behind = std::make_unique<Behind>();
-            behind->spare.reserve(kPartsAhead + 2);
-            behind->thread = std::thread([this, b = behind.get()] { b->run(*this); });
-            m_behind = behind.release();
+            auto behind = std::make_unique<Behind>(*this);
+            if (pthread_create(&behind->thread, nullptr, &Behind::start, behind.get()) == 0)
+                m_behind = behind.release();
         } catch (...) {
-            // No thread to be had: written here.
+            // No room for the parts: written here.
         }
     }
     if (m_behind) {
         Behind& b = *m_behind;
-        std::vector<char> part;
         int error = 0;
         try {
-            std::unique_lock<std::mutex> held(b.lock);
-            b.changed.wait(held, [&b] { return b.parts.size() < kPartsAhead || b.error != 0; });
+            std::unique_lock<std::mutex> hold(b.lock);
+            b.changed.wait(hold, [&b] { return b.held < b.parts.size() || b.error != 0; });
             error = b.error;
-            if (error == 0 && !b.spare.empty()) {
-                part = std::move(b.spare.back());
-                b.spare.pop_back();
-            }
-            held.unlock();
             if (error == 0) {
+                // The thread looks at none but the parts it holds.
+                std::vector<char>& part = b.parts[(b.first + b.held) % b.parts.size()];
+                hold.unlock();
                 part.assign(bytes.begin(), bytes.end());
-                held.lock();
-                b.parts.push_back(std::move(part));
-                held.unlock();
+                hold.lock();
+                ++b.held;
+                hold.unlock();
                 b.changed.notify_all();
                 return true;
             }

@@ -336,4 +336,78 @@ TEST(SaveFileWriting, ATextSavedAgainGoesToDiskAsItStands) {
     }
 }
 
+// Whatever ends the lines read (CR LF, LF or CR alone, a mix, LF CR, a break
+// first, none last), the file written ends each with CR LF, as the lines
+// read are written again in runs: small, and large enough to go in parts,
+// as read and with a key changed and a section added.
+TEST(SaveFileWriting, EveryLineReadIsWrittenEndedByCrLf) {
+    const QString folder = testsupport::freshFolder("savefile-breaks");
+    // Many more keys in the middle where the file is large.
+    const auto linesOf = [](int keys) {
+        QList<QByteArray> lines = {"[A]", "K1=1", "K2=old", "", "  "};
+        for (int k = 0; k < keys; ++k)
+            lines << "N" + QByteArray::number(k) + "=" + QByteArray(k % 50, 'v') + " ";
+        return lines << "[B]"
+                     << "\xEF\xBB\xBFX=\x1a";
+    };
+    struct Case {
+        const char* name;
+        QList<QByteArray> breaks; // taken in turn
+        bool first = false;       // a break before the first line
+        bool last = true;         // one after the last
+    };
+    const Case cases[] = {
+        {"CR LF", {"\r\n"}},
+        {"LF", {"\n"}},
+        {"CR", {"\r"}},
+        {"mixed", {"\r\n", "\n", "\r", "\r\n", "\r\n"}},
+        {"LF CR", {"\n\r", "\r\n"}},
+        {"CR LF, none last", {"\r\n"}, false, false},
+        {"LF, none last", {"\n"}, false, false},
+        {"a break first", {"\r\n", "\n"}, true},
+        {"CR first, none last", {"\r"}, true, false},
+    };
+    // Each break written as CR LF: LF CR is two of them.
+    const auto crlf = [](QByteArray text) {
+        text.replace("\r\n", "\n").replace('\r', '\n');
+        return text.replace("\n", "\r\n");
+    };
+    for (const Case& c : cases) {
+        for (const int keys : {1, 160000}) {
+            for (const bool edited : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 keys%3")
+                                 .arg(QLatin1String(c.name))
+                                 .arg(keys)
+                                 .arg(edited ? QStringLiteral(", edited") : QString())
+                                 .toStdString());
+                QByteArray text;
+                int n = 0;
+                if (c.first) text += c.breaks[n++ % c.breaks.size()];
+                for (const QByteArray& line : linesOf(keys))
+                    text += line + c.breaks[n++ % c.breaks.size()];
+                if (!c.last) text.chop(c.breaks[(n - 1) % c.breaks.size()].size());
+                if (keys > 1) {
+                    ASSERT_GT(text.size(), 2 * qsizetype(clsSaveFile::kWritePart));
+                }
+                clsSaveFile store;
+                store.setFileText(text);
+                QByteArray expected = crlf(text);
+                if (edited) {
+                    store.setData(QStringLiteral("A"), QStringLiteral("K2"),
+                                  QStringLiteral("a longer value"));
+                    store.setData(QStringLiteral("New"), QStringLiteral("Key"), QStringLiteral("1"));
+                    expected.replace(expected.indexOf("K2=old"), 6, "K2=a longer value");
+                }
+                const QString path = folder + "/p.txt";
+                store.WriteData(path);
+                const QByteArray written = testsupport::readAll(path);
+                // The section of the update log and any other added go after the text read.
+                EXPECT_TRUE(written.startsWith(expected));
+                EXPECT_TRUE(written == store.FileText());
+                EXPECT_EQ(written.contains("[New]\r\nKey=1\r\n"), edited);
+            }
+        }
+    }
+}
+
 } // namespace

@@ -162,11 +162,54 @@ TEST(AtomicFile, ManyPartsComeOutInOrderAndADroppedFileLeavesNothing) {
                 whole += part;
                 ASSERT_TRUE(file.write(part)) << qPrintable(file.reason());
             }
-            if (commit) ASSERT_TRUE(file.commit()) << qPrintable(file.reason());
+            if (commit) {
+                ASSERT_TRUE(file.commit()) << qPrintable(file.reason());
+            }
         }
         EXPECT_EQ(readAll(path), commit ? whole : QByteArray("old contents"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"many.txt"});
         EXPECT_EQ(threads(), before);
+    }
+}
+
+// A part refused after write() took it, as the writing thread writes it (the
+// disk full on the last part, a sync failed), is told by commit() or by
+// syncTogether(), whichever comes first: never a file cut short in place of
+// the old one.
+TEST(AtomicFile, APartRefusedAfterWriteTookItIsToldBeforeTheFileIsInPlace) {
+    const QString folder = testsupport::freshFolder("atomic");
+    const QString path = folder + "/late.txt";
+    const auto writeThree = [&path](bool together) {
+        files::AtomicFile file(path);
+        for (const char c : {'a', 'b', 'c'})
+            if (!file.write(QByteArray(2 << 20, c))) return file.reason();
+        const bool done = together ? files::syncTogether({&file}) && file.commit() : file.commit();
+        return done ? QString() : file.reason();
+    };
+    struct Case {
+        const char* name;
+        bool together;
+        bool failingSync;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"disk full, commit", false, false, "the file would be larger than the system allows"},
+        {"disk full, synced together", true, false, "the file would be larger than the system allows"},
+        {"sync failed, commit", false, true, "the disk reported a read or write error"},
+        {"sync failed, synced together", true, true, "the disk reported a read or write error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, "old contents");
+        // The third part goes past the limit: write() has handed it on by then.
+        const auto child =
+            c.failingSync
+                ? testsupport::runWithFailingSync([&] { return writeThree(c.together); })
+                : testsupport::runWithFileSizeLimit(5 << 20, [&] { return writeThree(c.together); });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.text, c.reason);
+        EXPECT_EQ(readAll(path), "old contents");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"late.txt"});
     }
 }
 
