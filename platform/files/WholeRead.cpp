@@ -25,12 +25,13 @@ qint64 readFully(QIODevice& device, char* into, qint64 size, QString* reason) {
     while (got < size) {
         qint64 want = size - got;
         if (allowed >= 0) {
-            if (got >= allowed) {
+            const qint64 at = device.pos();
+            if (at >= allowed) {
                 if (device.atEnd()) break;
                 failed(device, reason, QString::fromLocal8Bit(std::strerror(EIO)));
                 return -1;
             }
-            want = qMin(want, allowed - got);
+            want = qMin(want, allowed - at);
         }
         const qint64 n = device.read(into + got, want);
         if (n < 0) {
@@ -50,7 +51,6 @@ std::optional<QByteArray> readToEnd(QIODevice& device, QString* reason, qint64 l
     qint64 step = qMin(told + 1, limit);
     for (qint64 got = 0; got < limit;) {
         step = qMin(qMax<qint64>(step, 1 << 16), limit - got);
-        if (step > std::numeric_limits<qsizetype>::max() - bytes.size()) break;
         bytes.resize(qsizetype(got + step));
         const qint64 n = readFully(device, bytes.data() + got, step, reason);
         if (n < 0) return std::nullopt;

@@ -24,8 +24,8 @@ std::optional<QByteArray> readToEnd(QIODevice& device, QString* reason = nullptr
                                     qint64 limit = std::numeric_limits<qint64>::max());
 
 namespace readfailure {
-// For tests, a disk going bad: every file read by the calls above gives no
-// more than `bytes` bytes and then fails as such a disk does, until called
+// For tests, a disk going bad: every file read by the calls above gives its
+// bytes up to offset `bytes` and then fails as such a disk does, until called
 // again with a negative count (the default).
 void failAfter(qint64 bytes);
 } // namespace readfailure
