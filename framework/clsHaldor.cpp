@@ -6,6 +6,7 @@
 #include "framework/clsWinAPI.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/NameCase.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -169,7 +170,10 @@ bool clsHaldor::LoadClient() {
     // Line ends of any kind count, and a file saved by a desktop editor as
     // UTF-8 (with or without its byte order mark) reads as its letters, not
     // as "Ã¼" on every report.
-    const QString text = vb::fromEditedText(vb::withoutEndPadding(file.readAll()));
+    QString reason;
+    const std::optional<QByteArray> bytes = files::readToEnd(file, &reason);
+    if (!bytes) throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, reason));
+    const QString text = vb::fromEditedText(vb::withoutEndPadding(*bytes));
     const int endings = lineEndCount(text);
     const QStringList lines = vb::splitLines(text);
     int next = 0;

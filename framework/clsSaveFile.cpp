@@ -9,6 +9,7 @@
 #include "platform/files/DiskAnswer.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -444,39 +445,36 @@ void clsSaveFile::ReadData(const QString& path) {
     // when a part fails the whole is read again the usual way (the parts
     // leave the file's position where it was).
     const size_t parts = Text::chunksFor(size_t(size));
+    QString reason;
     const qint64 got =
         parts > 1 && files::readInParts(file.handle(), block.get(), size_t(size), parts) && file.seek(size)
             ? size
-            : file.read(block.get(), size);
-    QByteArray more;
+            : files::readFully(file, block.get(), size, &reason);
     // A file still growing past the size it had when opened, or one that tells
     // no size; read no further than a file that is read at all.
-    if (got == size) {
-        std::array<char, 1 << 16> part;
-        for (qint64 n; size + more.size() <= kLargestFile && (n = file.read(part.data(), part.size())) > 0;)
-            more.append(part.data(), n);
-    }
-    if (got < 0 || file.error() != QFileDevice::NoError)
-        throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
-    if (size + more.size() > kLargestFile) throw vb::Error(7, TooLargeText(path, size + more.size()));
+    std::optional<QByteArray> more = QByteArray();
+    if (got == size) more = files::readToEnd(file, &reason, kLargestFile - size + 1);
+    if (got < 0 || !more) throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, reason));
+    if (size + more->size() > kLargestFile) throw vb::Error(7, TooLargeText(path, size + more->size()));
     // What a DOS tool or an old editor left after the text (Ctrl+Z, NUL
     // padding) is not read: as a line it made the file look cut short, and
     // each save put the UpdateLog stamp after it.
-    more.truncate(vb::withoutEndPadding(more).size());
-    const qint64 kept = more.isEmpty() ? vb::withoutEndPadding(QByteArrayView(block.get(), got)).size() : got;
+    more->truncate(vb::withoutEndPadding(*more).size());
+    const qint64 kept =
+        more->isEmpty() ? vb::withoutEndPadding(QByteArrayView(block.get(), got)).size() : got;
     // A file a text editor saved as UTF-8 with a byte-order mark (as Notepad
     // does) is read as the editor wrote it: the mark stood before the first
     // section's header, so that section was not found, and accented letters
     // were read as two characters each.
     if (kept >= 3 && std::memcmp(block.get(), "\xEF\xBB\xBF", 3) == 0) {
-        const QByteArray bytes = QByteArray(block.get() + 3, kept - 3) + more;
+        const QByteArray bytes = QByteArray(block.get() + 3, kept - 3) + *more;
         m_text->parse(vb::toWin1252(QString::fromUtf8(bytes)));
-    } else if (more.isEmpty()) {
+    } else if (more->isEmpty()) {
         block.get()[kept] = '\0';
         m_text->parse(std::move(block), size_t(kept));
     } else {
         QByteArray bytes(block.get(), kept);
-        m_text->parse(bytes + more);
+        m_text->parse(bytes + *more);
     }
     m_stamp = stamp;
     m_agreed.reset();

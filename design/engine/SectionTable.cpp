@@ -1,5 +1,6 @@
 #include "design/engine/SectionTable.h"
 
+#include "platform/files/WholeRead.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -67,8 +68,15 @@ SectionTable SectionTable::load(const QString& folder, const QString& baseName) 
                               .arg(QDir::toNativeSeparators(path), file.errorString());
         return table;
     }
+    QString reason;
+    const std::optional<QByteArray> bytes = files::readToEnd(file, &reason);
+    if (!bytes) {
+        table.m_problem = QStringLiteral("The section table %1 could not be read: %2.")
+                              .arg(QDir::toNativeSeparators(path), reason);
+        return table;
+    }
     // Said with its whole path: the user has to find the file to mend it.
-    return fromBytes(baseName, file.readAll(), QDir::toNativeSeparators(path));
+    return fromBytes(baseName, *bytes, QDir::toNativeSeparators(path));
 }
 
 SectionTable SectionTable::fromBytes(const QString& baseName, const QByteArray& bytes) {

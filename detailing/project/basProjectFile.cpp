@@ -5,6 +5,7 @@
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsSaveFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -41,8 +42,12 @@ bool ProjectFile_IsProjectFile(const QString& fileName) {
     QByteArray block;
     char before = '\n'; // the file's start counts as a line's
     for (bool first = true;; first = false) {
-        QByteArray more = file.read(qint64(1) << 16);
-        if (more.isEmpty()) return false;
+        QByteArray more(qsizetype(1) << 16, Qt::Uninitialized);
+        const qint64 got = files::readFully(file, more.data(), more.size());
+        // A file that fails to be read is left to the open, which says why.
+        if (got < 0) return true;
+        if (got == 0) return false;
+        more.truncate(qsizetype(got));
         // A text editor's UTF-8 byte-order mark stands before the file's first line.
         if (first && more.startsWith("\xEF\xBB\xBF")) more.remove(0, 3);
         block += more;

@@ -4,6 +4,7 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <QFile>
 
 clsPrices::clsPrices() {
@@ -61,9 +63,10 @@ void clsPrices::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw vb::Error(53, QStringLiteral("File not found: %1 (%2)").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, file.errorString()));
+    QString reason;
+    std::optional<QByteArray> read = files::readToEnd(file, &reason);
+    if (!read) throw vb::Error(57, QStringLiteral("Device I/O error: %1 (%2)").arg(path, reason));
+    QByteArray bytes = std::move(*read);
     // An end-of-file mark or a block's NUL padding after the last record is no record.
     bytes.truncate(vb::withoutEndPadding(bytes).size());
 
@@ -90,14 +93,16 @@ void clsPrices::load(const QString& path) {
         // The fields are found by their columns: a tab or text past the unit
         // means they are not where the price is read from.
         if (number > 1 && line.contains(u'\t')) {
-            m_BadRecords << QStringLiteral("Record %1 (%2): it holds a tab, so its price is not in its columns")
+            m_BadRecords << QStringLiteral(
+                                "Record %1 (%2): it holds a tab, so its price is not in its columns")
                                 .arg(number)
                                 .arg(ref);
             continue;
         }
         if (number > 1 && !line.mid(kFieldsLength).trimmed().isEmpty()) {
-            m_BadRecords << QStringLiteral("Record %1 (%2): it is longer than %3 characters, so its price is not "
-                                           "in its columns")
+            m_BadRecords << QStringLiteral(
+                                "Record %1 (%2): it is longer than %3 characters, so its price is not "
+                                "in its columns")
                                 .arg(number)
                                 .arg(ref)
                                 .arg(kFieldsLength);

@@ -8,6 +8,7 @@
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/files/LargePages.h"
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -90,22 +91,20 @@ QString tooLarge(const QString& path, qint64 size) {
 
 // Reads the whole file into block, in memory that a large file fills without a
 // page fault every 4 KB; bytes views it. False when the file could not be
-// read; a file found larger than kLargestFile is read no further than that.
-bool readWhole(QFile& file, Block& block, QByteArray& bytes) {
+// read, the system's reason then in *reason; a file found larger than
+// kLargestFile is read no further than that.
+bool readWhole(QFile& file, Block& block, QByteArray& bytes, QString* reason) {
     const qint64 size = qMax<qint64>(file.size(), 0);
     block.reset(static_cast<char*>(files::largepages::allocate(size_t(size))));
     if (!block) throw std::bad_alloc();
-    const qint64 got = file.read(block.get(), size);
-    if (got < 0 || file.error() != QFileDevice::NoError) return false;
+    const qint64 got = files::readFully(file, block.get(), size, reason);
+    if (got < 0) return false;
     if (got == size) {
         // A file still growing, or one that tells no size.
-        QByteArray more;
-        std::array<char, 1 << 16> part;
-        for (qint64 n; size + more.size() <= kLargestFile && (n = file.read(part.data(), part.size())) > 0;)
-            more.append(part.data(), n);
-        if (file.error() != QFileDevice::NoError) return false;
-        if (!more.isEmpty()) {
-            bytes = QByteArray(block.get(), got) + more;
+        const std::optional<QByteArray> more = files::readToEnd(file, reason, kLargestFile - size + 1);
+        if (!more) return false;
+        if (!more->isEmpty()) {
+            bytes = QByteArray(block.get(), got) + *more;
             block.reset();
             return true;
         }
@@ -292,8 +291,9 @@ bool clsTransfer::openFileCommand() {
                                       kCannotContinue);
             return false;
         }
-        if (!readWhole(file, *block, *bytes)) {
-            Prompts::current().msgBox(QStringLiteral("Unable to Access Transfer File: ") + *path,
+        if (QString reason; !readWhole(file, *block, *bytes, &reason)) {
+            Prompts::current().msgBox(QStringLiteral("Unable to Access Transfer File: ") + *path +
+                                          QStringLiteral("\r\r") + reason,
                                       vb::vbOKOnly | vb::vbCritical, kCannotContinue);
             return false;
         }

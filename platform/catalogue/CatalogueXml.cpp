@@ -1,6 +1,7 @@
 #include "platform/catalogue/CatalogueXml.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/files/WholeRead.h"
 
 #include <algorithm>
 #include <array>
@@ -663,7 +664,7 @@ std::optional<QByteArray> readableBytes(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    return files::readToEnd(file);
 }
 
 void readAhead(const QString& path, const QString& rootName) {
@@ -693,7 +694,12 @@ CatalogueXmlElement readFile(const QString& path, const QString& kind, const QSt
     if (!file.open(QIODevice::ReadOnly))
         throw CatalogueError(
             QStringLiteral("The %1 file %2 cannot be read: %3.").arg(kind, quoted(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QString reason;
+    const std::optional<QByteArray> read = files::readToEnd(file, &reason);
+    if (!read)
+        throw CatalogueError(
+            QStringLiteral("The %1 file %2 cannot be read: %3.").arg(kind, quoted(path), reason));
+    const QByteArray& bytes = *read;
     if (std::optional<CatalogueXmlElement> kept = takeReadAhead(path, rootName, bytes))
         return std::move(*kept);
     return readBytes(bytes, path, kind, rootName);

@@ -43,6 +43,16 @@ void run(Query& query, const QString& path, const QString& what) {
     if (!query->exec()) fail(path, what, query->lastError());
 }
 
+// The next row, or false at the end. A step that fails (a page the disk does
+// not give, or gives damaged) ends the rows just as the end does: told, the
+// rows read so far are never taken for all there are.
+bool fetched(Query& query, const QString& path) {
+    if (query->next()) return true;
+    if (const QString error = query->lastError(); !error.isEmpty())
+        fail(path, QStringLiteral("cannot be read"), error);
+    return false;
+}
+
 // A stored value as the field's type gives it to the entry windows.
 QVariant typed(const QVariant& stored, int type) {
     if (stored.isNull()) return {};
@@ -78,7 +88,7 @@ OrderSelection::OrderSelection(const QString& databasePath)
                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
         query->addBindValue(QStringLiteral("order_lines"));
         run(query, m_path, QStringLiteral("cannot be read"));
-        m_hasLines = query->next() && query->value(0).toInt() > 0;
+        m_hasLines = fetched(query, m_path) && query->value(0).toInt() > 0;
         if (m_hasLines) {
             // A database made before the lines carried an angle still reads: its angle is blank.
             Query angle = prepared(
@@ -86,14 +96,14 @@ OrderSelection::OrderSelection(const QString& databasePath)
                 QStringLiteral("SELECT count(*) FROM pragma_table_info('order_lines') WHERE name = ?"));
             angle->addBindValue(QStringLiteral("flange_angle"));
             run(angle, m_path, QStringLiteral("cannot be read"));
-            m_hasFlangeAngle = angle->next() && angle->value(0).toInt() > 0;
+            m_hasFlangeAngle = fetched(angle, m_path) && angle->value(0).toInt() > 0;
             // A database made before lines were claimed gets the column.
             Query claimed = prepared(
                 db, m_path,
                 QStringLiteral("SELECT count(*) FROM pragma_table_info('order_lines') WHERE name = ?"));
             claimed->addBindValue(QStringLiteral("claimed_by"));
             run(claimed, m_path, QStringLiteral("cannot be read"));
-            if (!claimed->next() || claimed->value(0).toInt() == 0) {
+            if (!fetched(claimed, m_path) || claimed->value(0).toInt() == 0) {
                 Query add = prepared(
                     db, m_path,
                     QStringLiteral("ALTER TABLE order_lines ADD COLUMN claimed_by TEXT NOT NULL DEFAULT ''"));
@@ -153,7 +163,7 @@ bool OrderSelection::NextLine(QString&, QString&, qint32&, qint32&) {
                     .arg(m_hasFlangeAngle ? QStringLiteral("flange_angle") : QStringLiteral("''")));
             next->addBindValue(after);
             run(next, m_path, QStringLiteral("cannot be read"));
-            if (!next->next()) {
+            if (!fetched(next, m_path)) {
                 commit(db);
                 m_line = Line{};
                 m_line.id = std::numeric_limits<qint64>::max();
@@ -265,7 +275,7 @@ std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
     // Values name their field by its stored position: a layout with a field
     // left out must not move the later values up to the wrong names.
     QHash<qint64, QString> names;
-    while (fields->next()) {
+    while (fetched(fields, m_path)) {
         const QString name = fields->value(0).toString();
         if (set.HasField(name)) continue;
         set.Append(name, fields->value(1).toInt(), fields->value(2).toInt(), fields->value(3).toInt());
@@ -305,7 +315,7 @@ std::optional<RecordSet> OrderSelection::storedMarks(const QString& family) {
             }
         }
     };
-    while (values->next()) {
+    while (fetched(values, m_path)) {
         const auto name = names.constFind(values->value(1).toLongLong());
         if (name == names.constEnd()) continue;
         if (!inRow || values->value(0).toLongLong() != rowNo) {
@@ -335,7 +345,7 @@ qint16 OrderSelection::saveMarks(const QString& family, const RecordSet& set) {
         Query owner = prepared(db, m_path, QStringLiteral("SELECT claimed_by FROM order_lines WHERE id = ?"));
         owner->addBindValue(m_line.id);
         run(owner, m_path, QStringLiteral("cannot be read"));
-        if (!owner->next() || owner->value(0).toString() != m_claim)
+        if (!fetched(owner, m_path) || owner->value(0).toString() != m_claim)
             throw CatalogueError(
                 QStringLiteral("Order line %1 of order %2 has been taken over by another program, so these "
                                "marks are not handed back to it.")
@@ -404,7 +414,7 @@ std::vector<OrderSelection::HeldRow> OrderSelection::heldRows(SqlService::Connec
     run(stored, m_path, QStringLiteral("cannot be read"));
     QHash<qint64, FieldDef> byPosition;
     std::optional<qint64> markAt;
-    while (stored->next()) {
+    while (fetched(stored, m_path)) {
         const FieldDef def{stored->value(1).toString(), stored->value(2).toInt(), stored->value(3).toInt(),
                            stored->value(4).toInt()};
         byPosition.insert(stored->value(0).toLongLong(), def);
@@ -434,7 +444,7 @@ std::vector<OrderSelection::HeldRow> OrderSelection::heldRows(SqlService::Connec
         return qint64(fields.size() - 1);
     };
     QList<std::pair<FieldDef, QVariant>> pending;
-    while (values->next()) {
+    while (fetched(values, m_path)) {
         if (!rowNo || values->value(0).toLongLong() != *rowNo) {
             if (rowNo && markless)
                 for (const auto& [def, v] : pending)

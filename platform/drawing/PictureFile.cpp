@@ -2,6 +2,7 @@
 
 #include "platform/drawing/ProgramHeap.h"
 #include "platform/drawing/RunPicture.h"
+#include "platform/files/WholeRead.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -135,21 +136,18 @@ ReadAheadPictures& readAhead() {
     return pictures;
 }
 
-// A BMP file read in one go when FromBmp takes it.
-QImage quickBmp(const QString& path) {
-    if (!isBmp(path)) return {};
+// A BMP file read in one go when FromBmp takes it; nothing when a read of the
+// file failed. Read, not mapped: a page of a mapped file that the disk fails
+// to give ends the program.
+std::optional<QImage> quickBmp(const QString& path) {
+    if (!isBmp(path)) return QImage();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes;
-    qsizetype size = file.size();
-    const uchar* data = file.map(0, size);
-    if (!data) {
-        bytes = file.readAll();
-        data = reinterpret_cast<const uchar*>(bytes.constData());
-        size = bytes.size();
-    }
-    if (QImage kept = readAhead().takeBmp(path, data, size); !kept.isNull()) return kept;
-    return FromBmp(data, size);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const std::optional<QByteArray> bytes = files::readToEnd(file);
+    if (!bytes) return std::nullopt;
+    const auto* data = reinterpret_cast<const uchar*>(bytes->constData());
+    if (QImage kept = readAhead().takeBmp(path, data, bytes->size()); !kept.isNull()) return kept;
+    return FromBmp(data, bytes->size());
 }
 
 // The bytes of a run picture's file (by its suffix), or none.
@@ -159,7 +157,7 @@ QByteArray runFileBytes(const QString& path) {
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    return files::readToEnd(file).value_or(QByteArray());
 }
 
 // A 32-bit BMP is drawn opaque by the system its pictures are made for, while
@@ -371,7 +369,7 @@ void ReadAhead(const QString& path) {
     if (!isBmp(path) || !readableFile(path)) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = files::readToEnd(file).value_or(QByteArray());
     if (const QImage image = FromBmp(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
         !image.isNull())
         readAhead().keep(path, bytes, image);
@@ -388,7 +386,9 @@ QImage Read(const QString& path) {
     if (!path.startsWith(QLatin1Char(':')) && !readableFile(path)) return {};
     if (const QByteArray runs = runFileBytes(path); !runs.isEmpty())
         return RunPicture::InPlace(reinterpret_cast<const uchar*>(runs.constData()), runs.size()).toImage();
-    if (QImage image = quickBmp(path); !image.isNull()) return image;
+    const std::optional<QImage> bmp = quickBmp(path);
+    if (!bmp) return {};
+    if (!bmp->isNull()) return *bmp;
     QImageReader reader;
     bySuffix(reader, path);
     QImage image = reader.read();

@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -131,12 +132,12 @@ IniFile IniFile::load(const QString& path, Encoding encoding) {
         file.m_status = Status::Unreadable;
         return file;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> bytes = files::readToEnd(f);
+    if (!bytes) {
         file.m_status = Status::Unreadable;
         return file;
     }
-    file = fromBytes(bytes, encoding);
+    file = fromBytes(*bytes, encoding);
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/print/ApplicationPrinter.h"
 
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/Prompts.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ constexpr int kLetter = 1;
 int paperByName(QString name) {
     name = name.trimmed().toLower();
     static const std::pair<const char*, int> names[] = {
-        {"a4", kA4}, {"letter", kLetter}, {"legal", 5}, {"a3", 8}, {"a5", 11}, {"executive", 7},
-        {"tabloid", 3}, {"ledger", 4}, {"b5", 13}, {"b4", 12},
+        {"a4", kA4},      {"letter", kLetter}, {"legal", 5},  {"a3", 8},  {"a5", 11},
+        {"executive", 7}, {"tabloid", 3},      {"ledger", 4}, {"b5", 13}, {"b4", 12},
     };
     for (const auto& [known, code] : names)
         if (name == QLatin1String(known)) return code;
@@ -133,10 +134,14 @@ int ApplicationPrinter::desktopPaperSize(const QProcessEnvironment& env, const Q
         break; // the setting in force names no territory
     }
     QFile file(paperFile);
+    // Read whole first: a line that fails to be read leaves the file short of
+    // its end, and a loop until its end then never ends.
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // The first line that is not a comment names the paper.
-        while (!file.atEnd()) {
-            const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+        const QList<QByteArray> lines =
+            files::readToEnd(file, nullptr, 1 << 16).value_or(QByteArray()).split('\n');
+        for (const QByteArray& read : lines) {
+            const QString line = QString::fromLocal8Bit(read).trimmed();
             if (line.isEmpty() || line.startsWith(u'#')) continue;
             if (const int code = paperByName(line)) return code;
             break;
@@ -172,7 +177,8 @@ void ApplicationPrinter::reset() {
     const auto p = findPrinter(installed().defaultName);
     m_printer = p ? *p : installed().printers.first();
     const QPageSize paper(QPageSize::id(PaperSize()));
-    m_width = paper.isValid() ? int(std::lround(paper.size(QPageSize::Millimeter).width() * 1440 / 25.4)) : 11906;
+    m_width =
+        paper.isValid() ? int(std::lround(paper.size(QPageSize::Millimeter).width() * 1440 / 25.4)) : 11906;
     m_orientation = 1;
     m_copies = 1;
     m_duplex = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DocumentLock.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
@@ -115,12 +116,16 @@ std::optional<QByteArray> WordOutput::templateBytes(const QString& templateName)
         for (const QString& entry : entries) {
             if (entry.compare(wanted, Qt::CaseInsensitive) != 0) continue;
             QFile file(folder.filePath(entry));
-            if (!file.open(QIODevice::ReadOnly)) {
+            QString reason;
+            std::optional<QByteArray> bytes;
+            if (!file.open(QIODevice::ReadOnly))
+                reason = file.errorString();
+            else
+                bytes = files::readToEnd(file, &reason);
+            if (!bytes)
                 tell(QStringLiteral("The Word template \"%1\" could not be read:\n%2\n\n%3")
-                         .arg(templateName, file.fileName(), file.errorString()));
-                return std::nullopt;
-            }
-            return file.readAll();
+                         .arg(templateName, file.fileName(), reason));
+            return bytes;
         }
     }
     bool cancel = false;

@@ -1,5 +1,6 @@
 #include "wind/engine/OrographyTable.h"
 
+#include "platform/files/WholeRead.h"
 #include "platform/vb/Win1252.h"
 
 #include <algorithm>
@@ -25,7 +26,13 @@ std::optional<OrographyTable> OrographyTable::load(const QString& path, QString*
         fail(error, QStringLiteral("the orography file %1 is too large").arg(path));
         return std::nullopt;
     }
-    return parse(file.read(MaxFileSize + 1), error);
+    QString reason;
+    const std::optional<QByteArray> bytes = files::readToEnd(file, &reason, MaxFileSize + 1);
+    if (!bytes) {
+        fail(error, QStringLiteral("cannot read the orography file %1 (%2)").arg(path, reason));
+        return std::nullopt;
+    }
+    return parse(*bytes, error);
 }
 
 std::optional<OrographyTable> OrographyTable::parse(const QByteArray& bytes, QString* error) {

@@ -1,6 +1,7 @@
 #include "wind/engine/WindSiteFile.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ini/IniFile.h"
 
 #include <cmath>
@@ -108,7 +109,13 @@ std::optional<WindSiteFile::Contents> WindSiteFile::read(const QString& path, QS
         refuse(error, QStringLiteral("%1 is too large for a site file").arg(path));
         return std::nullopt;
     }
-    return parse(file.read(MaxFileSize + 1), error);
+    QString reason;
+    const std::optional<QByteArray> bytes = files::readToEnd(file, &reason, MaxFileSize + 1);
+    if (!bytes) {
+        refuse(error, QStringLiteral("cannot read %1 (%2)").arg(path, reason));
+        return std::nullopt;
+    }
+    return parse(*bytes, error);
 }
 
 std::optional<WindSiteFile::Contents> WindSiteFile::parse(const QByteArray& bytes, QString* error) {

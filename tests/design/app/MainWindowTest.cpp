@@ -1,6 +1,7 @@
 #include "DesignAppFixture.h"
 #include "framework/ReportRegistry.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/vb/VbError.h"
 #include "platform/word/WordOutput.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <sys/stat.h>
@@ -258,6 +260,38 @@ TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
     EXPECT_EQ(store().FileName(), good);
     EXPECT_TRUE(store().Dirty());
     EXPECT_EQ(openWindows(), QStringList({"frmColmInp"}));
+    (void)w;
+}
+
+// A design file the disk fails to give whole, here at a line's end where the
+// part read looks whole: refused, and the design in hand kept.
+TEST_F(DesignAppTest, AFileTheDiskFailsPartWayThroughLeavesTheDesignInHandAsItWas) {
+    mdiMain& w = load();
+    const QString good = m_files + "/Good.SVW";
+    frmColumnLike* column = openColumn();
+    column->column().height = 5;
+    column->core().Edited();
+    saveAs(good);
+
+    const QString other = m_files + "/Other.SVW";
+    const QByteArray bytes = "[MezzInp]\r\nSpan=4\r\n[ColmInp]\r\nHeight=12.5\r\n";
+    testsupport::writeAll(other, bytes);
+    m_prompts.clear();
+    m_prompts.answer(vb::vbOK);
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(bytes.indexOf("[ColmInp]"));
+    EXPECT_FALSE(store().OpenFile(other));
+    files::readfailure::failAfter(-1);
+    // (The settings file, read from the same failing disk, is told of too.)
+    const auto asked = m_prompts.messages();
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().title, "Cannot Continue");
+    EXPECT_EQ(asked.last().text, "Unable to Read Design File: " + other + "\r\rDevice I/O error: " + other +
+                                     " (Input/output error)\r\rThe design in hand is left as it was.");
+    EXPECT_EQ(SVDesign().ColmInp().Height, 5);
+    EXPECT_EQ(SVDesign().MezzInp().Span, 0);
+    EXPECT_EQ(store().FileName(), good);
+    EXPECT_EQ(testsupport::readAll(other), bytes);
     (void)w;
 }
 

@@ -1,5 +1,6 @@
 #include "design/engine/SectionTable.h"
 
+#include "platform/files/WholeRead.h"
 #include "SectionTableFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 TEST(SectionTable, LastRecordOfEachUseAndFlangeWidth) {
@@ -96,6 +98,24 @@ TEST(SectionTable, AMissingEmptyOrDamagedFileIsReportedByPathAndNeverCreated) {
             << t.problem().toStdString();
     }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Failing at a record's end, what came before reads as a shorter table whose
+// last sections are missing: the failure is the table's problem instead.
+TEST(SectionTable, ATableTheDiskFailsPartWayThroughIsNotLoaded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeTable(dir.path(), "Chanprem",
+               {fixtureSection("H150066200", "MSC"), fixtureSection("H200075200", "MSC"),
+                fixtureSection("H250075200", "MSC")});
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(2 * 132);
+    const SectionTable t = SectionTable::load(dir.path(), "Chanprem");
+    files::readfailure::failAfter(-1);
+    EXPECT_EQ(t.problem(), "The section table " + QDir::toNativeSeparators(dir.filePath("Chanprem.bin")) +
+                               " could not be read: Input/output error.");
+    EXPECT_EQ(t.count(), 0);
+    EXPECT_EQ(SectionTable::load(dir.path(), "Chanprem").count(), 3);
 }
 
 // A damaged copy may hold a property that is no number or nothing: a NaN passes

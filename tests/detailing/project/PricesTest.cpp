@@ -2,6 +2,7 @@
 // the accessories' own, tested with them).
 #include "detailing/project/clsPrices.h"
 #include "framework/clsCommon.h"
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbError.h"
 #include "PriceFile.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 
 using namespace pricefile;
 
@@ -51,6 +53,25 @@ TEST(Prices, RecordCountAndHeader) {
         EXPECT_EQ(prices.BadRecords().size(), c.bad) << c.name;
         EXPECT_EQ(prices.HeaderText(), c.headerText) << c.name;
     }
+}
+
+// A disk that fails part way through the list: no list of the records read
+// so far, whose later items would be priced as unpriced.
+TEST(Prices, AListTheDiskFailsPartWayThroughIsNotRead) {
+    QByteArray bytes = record("HDR", "");
+    for (int i = 0; i < 200; ++i)
+        bytes += record(QString("Z%1").arg(i), "1.00");
+    const QString path = writePriceFile(bytes);
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(4096);
+    try {
+        clsPrices prices(path);
+        ADD_FAILURE() << "read with " << prices.Count() << " records";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.description(), "Device I/O error: " + path + " (Input/output error)");
+    }
+    files::readfailure::failAfter(-1);
+    EXPECT_EQ(clsPrices(path).Count(), 200);
 }
 
 TEST(Prices, EntriesKeepTheirFieldsAsRead) {
@@ -94,7 +115,8 @@ TEST(Prices, EntriesKeepTheirFieldsAsRead) {
 // fewer or more in a line gives every later record its neighbour's bytes.
 TEST(Prices, AListEditedAsTextKeepsEachPriceOnItsItem) {
     const QByteArray crlf = record("HDR", "", " ", "PRICE LIST") + record("Z1520", "12.50", "M") +
-                            record("Z1720", " 7.10") + record("X_ASSEMBLY", "3", "M") + record("Z2025", "25.00");
+                            record("Z1720", " 7.10") + record("X_ASSEMBLY", "3", "M") +
+                            record("Z2025", "25.00");
     QByteArray lf = crlf;
     lf.replace("\r\n", "\n");
     QByteArray cr = crlf;
@@ -103,9 +125,11 @@ TEST(Prices, AListEditedAsTextKeepsEachPriceOnItsItem) {
     for (const QByteArray& line : lf.split('\n'))
         if (!line.isEmpty()) stripped += line.trimmed() + "\n";
     QByteArray utf8 = crlf; // a description with accents, saved as UTF-8
-    utf8.replace("description ", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e");
+    utf8.replace("description ", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                 "e");
     QByteArray ansi = crlf; // the same in the system's own code page
-    ansi.replace("description ", "Cr\xE8me br\xFBl\xE9" "e");
+    ansi.replace("description ", "Cr\xE8me br\xFBl\xE9"
+                                 "e");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -124,17 +148,20 @@ TEST(Prices, AListEditedAsTextKeepsEachPriceOnItsItem) {
     };
     for (const auto& c : cases) {
         clsPrices prices(writePriceFile(c.bytes));
-        EXPECT_TRUE(prices.BadRecords().isEmpty()) << c.name << ": " << prices.BadRecords().join('|').toStdString();
+        EXPECT_TRUE(prices.BadRecords().isEmpty())
+            << c.name << ": " << prices.BadRecords().join('|').toStdString();
         ASSERT_EQ(prices.Count(), 4) << c.name;
         EXPECT_EQ(prices.HeaderText(), "HDR         PRICE LIST") << c.name;
         const struct {
             const char* ref;
             const char* price;
             const char* unit;
-        } expected[] = {{"Z1520", "12.5", "M"}, {"Z1720", "7.1", " "}, {"X_ASSEMBLY", "3", "M"}, {"Z2025", "25", " "}};
+        } expected[] = {
+            {"Z1520", "12.5", "M"}, {"Z1720", "7.1", " "}, {"X_ASSEMBLY", "3", "M"}, {"Z2025", "25", " "}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(prices.Item(i + 1).Ref(), QString(expected[i].ref).leftJustified(12)) << c.name;
-            EXPECT_EQ(prices.Item(i + 1).Price(), money(expected[i].price)) << c.name << " " << expected[i].ref;
+            EXPECT_EQ(prices.Item(i + 1).Price(), money(expected[i].price))
+                << c.name << " " << expected[i].ref;
             EXPECT_EQ(prices.Item(i + 1).Unit(), expected[i].unit) << c.name << " " << expected[i].ref;
         }
     }
@@ -152,7 +179,8 @@ TEST(Prices, AListEditedAsTextKeepsEachPriceOnItsItem) {
         EXPECT_EQ(prices.Item(2).Ref(), "X_ASSEMBLY  ");
         EXPECT_EQ(prices.Item(2).Price(), money("3"));
         ASSERT_EQ(prices.BadRecords().size(), 1);
-        EXPECT_TRUE(prices.BadRecords()[0].startsWith("Record 3 (Z1720): it ")) << prices.BadRecords()[0].toStdString();
+        EXPECT_TRUE(prices.BadRecords()[0].startsWith("Record 3 (Z1720): it "))
+            << prices.BadRecords()[0].toStdString();
         EXPECT_TRUE(prices.BadRecords()[0].endsWith(", so its price is not in its columns"));
     }
     EXPECT_EQ(clsPrices(writePriceFile(tabbed)).BadRecords()[0],

@@ -7,6 +7,7 @@
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "LocalZone.h"
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbDate.h"
 #include "QtPrinting.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -288,6 +290,35 @@ TEST_F(ProjectFileTest, ADamagedFileLeavesANewBlankUnnamedProject) {
     }
 }
 
+// A disk that fails part way through the file (a bad sector, a share that
+// drops): the part read is no project, whatever it holds.
+TEST_F(ProjectFileTest, AFileTheDiskFailsPartWayThroughIsNotOpened) {
+    const QByteArray good = testsupport::readAll(testsupport::dataPath("project/phased.HQN"));
+    const QString path = folder + "/Good.HQN";
+    testsupport::writeAll(path, good);
+    ScriptedPrompts prompts;
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    // Cut at a line's end, the part read would look whole.
+    const qint64 lineEnd = good.indexOf("[Phases]");
+    ASSERT_GT(lineEnd, 0);
+    files::readfailure::failAfter(lineEnd);
+    EXPECT_FALSE(store.OpenFile(path));
+    files::readfailure::failAfter(-1);
+
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().title, "Cannot Continue");
+    EXPECT_EQ(prompts.messages().first().text,
+              "Unable to Read Project File: " + path + "\r\rDevice I/O error: " + path +
+                  " (Input/output error)\r\rA new project has been started in its place.");
+    EXPECT_EQ(store.FileName(), QString());
+    EXPECT_TRUE(store.Blank());
+    EXPECT_EQ(Project().ProjectName(), QString());
+    EXPECT_EQ(testsupport::readAll(path), good);
+    // The file itself, read again from a sound disk, opens whole.
+    EXPECT_TRUE(store.OpenFile(path));
+    EXPECT_EQ(Project().Phases().Count(), 2);
+}
+
 TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {
     ScriptedPrompts prompts;
     Project().setProjectName("Depot");
@@ -361,4 +392,10 @@ TEST_F(ProjectFileTest, AProjectFileIsKnownByItsProjectHeaderAtALineStartAnywher
     }
     // A file that cannot be read is left to the open to report.
     EXPECT_TRUE(ProjectFile_IsProjectFile(folder + "/Missing.HQN"));
+    // So is one the disk fails to give part way, whatever came before.
+    write("[Other]\r\nA=1\r\n" + QByteArray(100000, 'x') + "\r\n");
+    files::readfailure::failAfter(5);
+    const bool failing = ProjectFile_IsProjectFile(path);
+    files::readfailure::failAfter(-1);
+    EXPECT_TRUE(failing);
 }

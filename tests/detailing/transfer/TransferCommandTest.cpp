@@ -7,12 +7,14 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "FileSizeLimit.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
 
 #include <cerrno>
 #include <QDir>
 #include <QLocale>
+#include <QScopeGuard>
 #include <unistd.h>
 
 using testsupport::readAll;
@@ -792,6 +794,33 @@ TEST_F(TransferImport, QuestionsBeforeTheProjectIsReplaced) {
     EXPECT_EQ(dialog.title, "Open Transfer File");
     EXPECT_EQ(dialog.filter, "Wizard Transfer Files (*.HQF;*.PDZ)|*.HQF;*.PDZ|StruCad Transfer Files (*.HQB)|"
                              "*.HQB|Xsteel Transfer Files (*.HQC)|*.HQC|All Files (*.*)|*.*");
+}
+
+// A disk that fails part way through either file: the records read so far
+// are no job, and the open project stays as it was.
+TEST_F(TransferImport, AFileTheDiskFailsPartWayThroughImportsNothing) {
+    copyGolden("JOB.HQF");
+    copyGolden("JOB.PDZ");
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    const struct {
+        qint64 failAfter;
+        const char* file;
+    } cases[] = {{4096, "JOB.HQF"}, {8192, "JOB.PDZ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        newProject();
+        addBar("OLD", "L145/65/16", 1, 3000);
+        files::readfailure::failAfter(c.failAfter);
+        EXPECT_FALSE(importFile(folder + "/JOB.HQF"));
+        files::readfailure::failAfter(-1);
+        ASSERT_FALSE(prompts.messages().isEmpty());
+        EXPECT_EQ(prompts.messages().last().title, "Cannot Continue");
+        EXPECT_EQ(prompts.messages().last().text,
+                  "Unable to Access Transfer File: " + folder + "/" + c.file + "\r\rInput/output error");
+        EXPECT_EQ(bars().Count(), 1);
+        EXPECT_EQ(bars().Item(1).mark(), "OLD");
+        EXPECT_FALSE(store.Dirty());
+    }
 }
 
 TEST_F(TransferImport, OtherExtensionsReadAsHQFWithTheirCompanion) {

@@ -2,6 +2,7 @@
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
+#include "platform/files/WholeRead.h"
 #include "platform/ini/IniFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/registry/RegistryStore.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 // A company object whose files live in a fresh folder.
@@ -146,10 +148,14 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
          "\xEF\xBB\xBFM\xC3\xBCller & S\xC3\xB6hne\nA1\nA2\nA3\nA4\nT\nF\nE\n",
          {QString::fromUtf8("Müller & Söhne"), "A1", "A2", "A3", "A4", "T", "F", "E"}},
         {"UTF-8 without a byte order mark",
-         "N\n1 Stra\xC3\x9F" "e\nA2\nA3\nA4\nT\nF\n\xC3\xA9t\xC3\xA9@example.com\n",
-         {"N", QString::fromUtf8("1 Straße"), "A2", "A3", "A4", "T", "F", QString::fromUtf8("été@example.com")}},
+         "N\n1 Stra\xC3\x9F"
+         "e\nA2\nA3\nA4\nT\nF\n\xC3\xA9t\xC3\xA9@example.com\n",
+         {"N", QString::fromUtf8("1 Straße"), "A2", "A3", "A4", "T", "F",
+          QString::fromUtf8("été@example.com")}},
         {"byte order mark, ASCII only", "\xEF\xBB\xBFN\r\nA1\r\n", {"N", "A1", "", "", "", "", "", ""}},
-        {"Windows-1252", "M\xFCller\r\n\xA3\r\n", {QString::fromUtf8("Müller"), QString::fromUtf8("£"), "", "", "", "", "", ""}},
+        {"Windows-1252",
+         "M\xFCller\r\n\xA3\r\n",
+         {QString::fromUtf8("Müller"), QString::fromUtf8("£"), "", "", "", "", "", ""}},
         // Any line end counts for the lines beyond eight, not only CR LF.
         {"ten lines ended by line feeds",
          "N\nA1\nA2\nA3\nA4\nL6\nL7\nT\nF\nE\n",
@@ -178,6 +184,24 @@ TEST(clsHaldor, ClientFilesOfOtherLengthsReadAsTheOldProgramsDid) {
         EXPECT_EQ(c.fields(), t.expected) << t.name;
         EXPECT_EQ(testsupport::readAll(c.client()), t.bytes) << t.name << ": reading never writes";
     }
+}
+
+// A client file the disk fails to give whole is told of, not read as a
+// client whose later lines (telephone, e-mail) are blank.
+TEST(clsHaldor, AClientFileTheDiskFailsPartWayThroughIsToldOf) {
+    Company c;
+    const QByteArray bytes("Smith & Sons\r\n1 High St\r\n\r\n\r\n\r\n01632 960000\r\nF\r\nE\r\n");
+    testsupport::writeAll(c.client(), bytes);
+    ScriptedPrompts prompts;
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(26);
+    EXPECT_TRUE(c.haldor.LoadClientOrReport());
+    files::readfailure::failAfter(-1);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().text,
+              "Unable to Read Client Details\r\rDevice I/O error: " + c.client() + " (Input/output error)");
+    EXPECT_EQ(c.fields(), QStringList(8, QString()));
+    EXPECT_EQ(testsupport::readAll(c.client()), bytes);
 }
 
 TEST(clsHaldor, MissingClientFileIsMadeEmptyAndReportedAsMissing) {

@@ -4,12 +4,14 @@
 #include "platform/catalogue/CatalogueXml.h"
 
 #include "platform/catalogue/CatalogueError.h"
+#include "platform/files/WholeRead.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 namespace {
 QByteArray shipped(const char* name) {
@@ -258,6 +260,33 @@ TEST(CatalogueXml, ValuesReadAsTheGeneralConversionsReadThem) {
 // while the file holds the same bytes and the same root is asked for; a read
 // ahead serves one read, and a file that cannot be read ahead is told about by
 // the read itself, in its own words.
+// A catalogue the disk fails to give whole is told of with the system's
+// reason, read ahead or not, never read as the sections before the failure.
+TEST(CatalogueXml, ACatalogueTheDiskFailsPartWayThroughCannotBeRead) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("catalogue-failing")));
+    const QString path = folder.filePath(QStringLiteral("Sections.XML"));
+    const QByteArray bytes = shipped("Sections.XML");
+    testsupport::writeAll(path, bytes);
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    // Failing where the root has just closed, what came before is a whole document.
+    const qint64 closed = bytes.indexOf("</Sections>") + qsizetype(sizeof "</Sections>") - 1;
+    ASSERT_LT(closed, bytes.size());
+    for (qint64 failAfter : {qint64(4096), closed}) {
+        files::readfailure::failAfter(failAfter);
+        EXPECT_EQ(CatalogueXml::readableBytes(path), std::nullopt) << failAfter;
+        CatalogueXml::readAhead(path, QStringLiteral("Sections"));
+        try {
+            CatalogueXml::readFile(path, QStringLiteral("section catalogue"), QStringLiteral("Sections"));
+            ADD_FAILURE() << "read, failing after " << failAfter;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.message(), "The section catalogue file " + CatalogueXml::quoted(path) +
+                                       " cannot be read: Input/output error.");
+        }
+        files::readfailure::failAfter(-1);
+    }
+    EXPECT_EQ(CatalogueXml::readableBytes(path), bytes);
+}
+
 TEST(CatalogueXml, CataloguesReadAheadAreTheOnesTheFileHolds) {
     const QDir folder(testsupport::freshFolder(QStringLiteral("catalogue-read-ahead")));
     const QString path = folder.filePath(QStringLiteral("Sections.XML"));

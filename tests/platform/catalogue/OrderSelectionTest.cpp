@@ -3,6 +3,7 @@
 #include "OrderTables.h"
 #include "platform/catalogue/CatalogueError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QSqlDatabase>
@@ -345,6 +346,51 @@ TEST(OrderSelection, RowsWithoutAMarkAreCountedAndKeptByTheHandBack) {
     RecordSet again = holeMarks();
     selection.SaveMarks(QStringLiteral("Selvac"), again);
     EXPECT_EQ(markless("Qty"), "5,7");
+}
+
+// A database whose later pages cannot be read (here damaged, as a disk that
+// fails gives them): the marks read before the failure are no line's marks,
+// and the hand-back, which puts back every row it did not read, is refused
+// before it takes away those it could not read.
+TEST(OrderSelection, MarksThatCannotAllBeReadAreRefusedAndNotHandedBack) {
+    OrderDatabase db;
+    db.addLine("A1", "1", "", 1);
+    db.addFields(1, "Selvac", {{0, "Mark", 200}, {1, "Qty", 3}, {2, "Order_Note", 200}});
+    const QString note(50, 'n');
+    db.exec("BEGIN");
+    for (int row = 0; row < 1500; ++row) {
+        db.addValue(1, "Selvac", row, 0, row % 2 ? QVariant() : QVariant(QString("M%1").arg(row)));
+        db.addValue(1, "Selvac", row, 1, row);
+        db.addValue(1, "Selvac", row, 2, note);
+    }
+    db.exec("COMMIT");
+    ASSERT_EQ(db.count("mark_values"), 4500);
+    QSqlDatabase::database("fixture").close();
+    QFile file(db.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 page = 4096;
+    ASSERT_GT(file.size(), 40 * page);
+    ASSERT_TRUE(file.seek(file.size() - 8 * page));
+    file.write(QByteArray(4 * page, '\xFF'));
+    file.close();
+
+    OrderSelection selection(db.path);
+    ASSERT_TRUE(next(selection));
+    const auto refused = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const CatalogueError& e) {
+            return e.message();
+        }
+        return QString("read");
+    };
+    EXPECT_TRUE(refused([&] {
+                    selection.Marks(QStringLiteral("Selvac"));
+                }).startsWith("The order database " + db.path + " cannot be read:\r"));
+    RecordSet out = holeMarks();
+    EXPECT_TRUE(refused([&] {
+                    selection.SaveMarks(QStringLiteral("Selvac"), out);
+                }).startsWith("The order database " + db.path + " cannot be read:\r"));
 }
 
 // Two programs on one database: the second passes over the line the first

@@ -1,5 +1,6 @@
 #include "platform/drawing/PictureFile.h"
 
+#include "platform/files/WholeRead.h"
 #include "TestSupport.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -268,6 +270,21 @@ TEST(PictureFile, TopDownBmpsMeasureAsTheyRead) {
             EXPECT_EQ(PictureFile::Size(path), upright) << name;
         }
     }
+}
+
+// A BMP the disk fails to give whole is no picture (a mapped file's page the
+// disk fails to give would end the program), read ahead or not.
+TEST(PictureFile, ABmpTheDiskFailsPartWayThroughIsNoPicture) {
+    const QDir folder(testsupport::freshFolder(QStringLiteral("bmpfailing")));
+    const QString path = folder.filePath(QStringLiteral("Logo.BMP"));
+    testsupport::writeAll(path, bmpBytes(Bmp{.width = 64, .height = 64}));
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(4096);
+    PictureFile::ReadAhead(path);
+    const QImage failed = PictureFile::Read(path);
+    files::readfailure::failAfter(-1);
+    EXPECT_TRUE(failed.isNull()) << failed.width() << "x" << failed.height();
+    EXPECT_EQ(PictureFile::Read(path).size(), QSize(64, 64));
 }
 
 // A BMP over the allocation limit of Qt's readers is no picture, as any other

@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "FileSizeLimit.h"
+#include "platform/files/WholeRead.h"
 #include "TestSupport.h"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,6 +92,24 @@ TEST(IniRead, DamagedOrUnreadableFileGivesDefaults) {
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(readAll(locked), "[S]\r\nA=1\r\n");
     }
+}
+
+// A settings file the disk fails to give whole is unreadable, not a shorter
+// file: a write would put it back without all that came after the failure.
+TEST(IniRead, AFileTheDiskFailsPartWayThroughIsUnreadable) {
+    QByteArray text = "[S]\r\nA=1\r\n";
+    for (int i = 0; i < 300; ++i)
+        text += "[Recent" + QByteArray::number(i) + "]\r\nFile=/home/ann/jobs/job.HQN\r\n";
+    text += "[T]\r\nB=2\r\n";
+    const QString path = iniWith(text);
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(4096);
+    EXPECT_EQ(IniFile::load(path).status(), IniFile::Status::Unreadable);
+    EXPECT_EQ(ini::readString(path, "S", "A", "dflt"), "dflt");
+    EXPECT_FALSE(ini::writeString(path, "S", "C", "3"));
+    files::readfailure::failAfter(-1);
+    EXPECT_EQ(readAll(path), text);
+    EXPECT_EQ(ini::readString(path, "T", "B", "dflt"), "2");
 }
 
 TEST(IniRead, IntegersAsTheSystemReadThem) {

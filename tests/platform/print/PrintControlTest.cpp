@@ -1,5 +1,6 @@
 #include "platform/print/PrintControl.h"
 
+#include "platform/files/WholeRead.h"
 #include "platform/print/ApplicationPrinter.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/print/PrintFonts.h"
@@ -11,10 +12,11 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QFontInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 constexpr double cm = 1440.0 / 2.54;
@@ -138,6 +140,13 @@ TEST(PrintControl, TheDesktopsPaperFollowsPapersizeThenTheLocaleThenThePaperFile
         EXPECT_EQ(ApplicationPrinter::desktopPaperSize(env, path), c.paper)
             << c.env.value(0).second.toStdString() << " " << c.paperFile.toStdString();
     }
+    // A paper file the disk fails to give names no paper (and reading it ends).
+    const QString failing = file("# the paper of this desktop\nletter\n");
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(10);
+    EXPECT_EQ(ApplicationPrinter::desktopPaperSize(QProcessEnvironment(), failing), PrintControl::pprA4);
+    files::readfailure::failAfter(-1);
+    EXPECT_EQ(ApplicationPrinter::desktopPaperSize(QProcessEnvironment(), failing), PrintControl::pprLetter);
 }
 
 // A new document is laid out on the paper the default printer holds, or the
@@ -157,8 +166,8 @@ TEST(PrintControl, ANewControlTakesThePaperOfThePrinterElseOfTheDesktop) {
         c.EndDoc();
         EXPECT_EQ(c.page(1).size, QSizeF(12240, 15840));
     }
-    ApplicationPrinter::setInstalledPrinters({{"Drawing Office A3", "laser", "USB2", true, true,
-                                               PrintControl::pprA3}});
+    ApplicationPrinter::setInstalledPrinters(
+        {{"Drawing Office A3", "laser", "USB2", true, true, PrintControl::pprA3}});
     EXPECT_EQ(PrintControl().PaperSize(), PrintControl::pprA3);
 
     // The PDF printer, or a printer whose paper is not known or of no standard size, takes the desktop's.
@@ -526,7 +535,8 @@ TEST(PrintControl, AWordTooWideForItsCellIsBrokenWithinItWhereShrinkingWouldNotD
         int column;
     };
     const Case cases[] = {
-        {"<+1.75cm|^+1.0cm|^+2.3cm", QStringLiteral("WWWWWWWWWWWWWWW|***|10:15:00;"), QStringLiteral("WWWWWWWWWWWWWWW"), 0},
+        {"<+1.75cm|^+1.0cm|^+2.3cm", QStringLiteral("WWWWWWWWWWWWWWW|***|10:15:00;"),
+         QStringLiteral("WWWWWWWWWWWWWWW"), 0},
         {"<+1.9cm|<+7.25cm", QStringLiteral("Job Title:|") + QString(90, u'D') + ';', QString(90, u'D'), 1},
     };
     for (const Case& k : cases) {
@@ -629,7 +639,7 @@ TEST(PrintControl, AWordBrokenWithinItsCellIsBrokenWhereItReadsAndANumberWithIts
     }
 
     for (const QString& value : {QStringLiteral("123456789.012m"), QStringLiteral("-98765432.25mm"),
-                                QStringLiteral("12345678901kN")}) {
+                                 QStringLiteral("12345678901kN")}) {
         SCOPED_TRACE(value.toStdString());
         PrintControl c;
         startA4(c);

@@ -1,5 +1,6 @@
 #include "platform/word/WordOutput.h"
 
+#include "platform/files/WholeRead.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/shell/Shell.h"
 #include "platform/vb/VbConstants.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -283,6 +285,28 @@ TEST_F(WordOutputTest, ATemplateFileInTheTemplatesFolderOverridesTheBuiltInOne) 
     DocxDocument doc;
     ASSERT_TRUE(doc.load(out.lastDocument()));
     EXPECT_TRUE(doc.hasBookmark(QStringLiteral("Overridden")));
+}
+
+// A template file the disk fails to give whole: said so with the system's
+// reason, and no document is made from what came before the failure.
+TEST_F(WordOutputTest, ATemplateTheDiskFailsPartWayThroughIsToldAndNothingIsOpened) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Word Templates")));
+    const QString path = dir.filePath(QStringLiteral("Word Templates/repfrmTest_A.docx"));
+    const QByteArray bytes = DocxDocument::pack(templateParts());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(bytes.size() / 2);
+    bool flag = false;
+    out.OutputToWord(flag);
+    files::readfailure::failAfter(-1);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.messages().first().text,
+              "The Word template \"repfrmTest_A\" could not be read:\n" + path + "\n\nInput/output error");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(reports.calls.contains(QStringLiteral("GetTemplateData repfrmTest_A")));
 }
 
 TEST_F(WordOutputTest, ABrokenTemplateOrAFailedReportIsToldAndNothingIsOpened) {

@@ -3,6 +3,7 @@
 #include "wind/engine/WindSiteFile.h"
 
 #include "FileSizeLimit.h"
+#include "platform/files/WholeRead.h"
 #include "TestSupport.h"
 #include "wind/engine/OrographyTable.h"
 #include "wind/engine/TGln2_2X.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QScopeGuard>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -282,6 +284,37 @@ TEST(WindSiteFile, TopographyFromAnExternalFile) {
                                   orographyLines() + "30 0 1.1 7\r\n", orographyLines() + "nan 0 1.1\r\n"}) {
         EXPECT_FALSE(OrographyTable::parse(bad)) << bad.right(20).constData();
     }
+}
+
+// A site or orography file the disk fails to give whole: cut at a line's end,
+// the part read would be a site whose later directions took default values.
+TEST(WindSiteFile, AFileTheDiskFailsPartWayThroughIsRefusedAndTheSiteKept) {
+    const QString folder = testsupport::freshFolder("sites");
+    std::mt19937 rng(21);
+    TGln2_2X engine(nullptr, engineSettings());
+    ASSERT_TRUE(engine.setSite(windtest::randomSite(rng), windtest::randomOptions(rng)));
+    ASSERT_TRUE(engine.SaveSite(folder + "/a.GLN"));
+    const QByteArray bytes = readAll(folder + "/a.GLN");
+    writeAll(folder + "/hill.txt", orographyLines());
+
+    TGln2_2X other(nullptr, engineSettings());
+    const WindSite held = windtest::randomSite(rng);
+    ASSERT_TRUE(other.setSite(held, engine.options()));
+    const auto healthy = qScopeGuard([] { files::readfailure::failAfter(-1); });
+    files::readfailure::failAfter(bytes.indexOf("[Direction6]"));
+    EXPECT_FALSE(other.LoadSite(folder + "/a.GLN"));
+    EXPECT_TRUE(other.lastError().contains("cannot read " + folder + "/a.GLN (Input/output error)"))
+        << other.lastError().toStdString();
+    EXPECT_EQ(other.site(), held);
+
+    files::readfailure::failAfter(40);
+    QString error;
+    EXPECT_FALSE(OrographyTable::load(folder + "/hill.txt", &error));
+    EXPECT_EQ(error, "cannot read the orography file " + folder + "/hill.txt (Input/output error)");
+    files::readfailure::failAfter(-1);
+    EXPECT_TRUE(OrographyTable::load(folder + "/hill.txt"));
+    EXPECT_TRUE(other.LoadSite(folder + "/a.GLN"));
+    EXPECT_EQ(other.site(), engine.site());
 }
 
 // Site and orography files saved by a desktop editor as UTF-8 with a byte
