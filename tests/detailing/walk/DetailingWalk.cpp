@@ -10,6 +10,7 @@
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/entry/EntryWindows.h"
+#include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
 #include "detailing/project/clsDetailing.h"
@@ -18,10 +19,12 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SVEntryGrids.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -120,7 +123,7 @@ QByteArray withoutEmptyRows(const QByteArray& text) {
             rows[m.captured(1)][m.captured(2).toInt()] << std::pair{m.captured(3), m.captured(4)};
     const auto empty = [](const QList<std::pair<QString, QString>>& fields) {
         for (const auto& [name, value] : fields) {
-            if (name == QLatin1String("PhaseRef")) continue;
+            if (name == QLatin1String("PhaseRef") || name == QLatin1String("Reference")) continue;
             if (!value.isEmpty() && value != QLatin1String("0") && value != QLatin1String("00:00:00"))
                 return false;
         }
@@ -143,6 +146,33 @@ QByteArray withoutEmptyRows(const QByteArray& text) {
                 kept << QStringLiteral("%1%2_%3=%4").arg(m.captured(1)).arg(n).arg(name, value);
         }
         out << QStringLiteral("%1Count=%2").arg(m.captured(1)).arg(n) << kept;
+    }
+    // An assembly read back for a mark that names it, where none was saved,
+    // holds nothing either: no quantity, no connections.
+    static const QRegularExpression item(QStringLiteral("^(\\d+)_(\\w+)=(.*)$"));
+    const qsizetype start = out.indexOf(QStringLiteral("[Assemblies]"));
+    if (start >= 0) {
+        qsizetype end = start + 1;
+        while (end < out.size() && !out[end].startsWith(QLatin1Char('[')))
+            ++end;
+        QMap<int, QList<std::pair<QString, QString>>> items;
+        QStringList other;
+        for (qsizetype i = start + 1; i < end; ++i) {
+            if (const QRegularExpressionMatch m = item.match(out[i]); m.hasMatch())
+                items[m.captured(1).toInt()] << std::pair{m.captured(2), m.captured(3)};
+            else if (!out[i].startsWith(QLatin1String("Count=")))
+                other << out[i];
+        }
+        QStringList kept;
+        int n = 0;
+        for (const auto& fields : items) {
+            if (empty(fields)) continue;
+            ++n;
+            for (const auto& [name, value] : fields)
+                kept << QStringLiteral("%1_%2=%3").arg(n).arg(name, value);
+        }
+        kept << QStringLiteral("Count=%1").arg(n) << other;
+        out = out.mid(0, start + 1) + kept + out.mid(end);
     }
     return out.join(QStringLiteral("\r\n")).toLatin1();
 }
@@ -201,17 +231,18 @@ private:
 };
 
 const char* actName(Act act) {
-    static const char* names[] = {
-        "OpenEntry", "NewMark", "TypeQty",  "TypeLength", "PickSection", "ToggleCleats", "Accept",
-        "Delete",    "Copy",    "PickMark", "AddHole",    "DeleteHole",  "PhaseQtys",    "CloseEntry",
-        "Save",      "SaveAs",  "Open",     "NewProject", "Properties",  "Export",       "Import"};
+    static const char* names[] = {"OpenEntry",    "NewMark",    "TypeQty",   "TypeLength", "PickSection",
+                                  "ToggleCleats", "Accept",     "Delete",    "Copy",       "PickMark",
+                                  "AddHole",      "DeleteHole", "PhaseQtys", "Crimpends",  "SwitchTab",
+                                  "GridEdit",     "CloseEntry", "Save",      "SaveAs",     "Open",
+                                  "NewProject",   "Properties", "Export",    "Import"};
     static_assert(std::size(names) == size_t(Act::Count));
     return names[int(act)];
 }
 
 QList<Step> randomSteps(quint32 seed, int count) {
     // How often each is taken: most of a session is spent in the entry window.
-    static const int weights[] = {4, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 3, 3, 1, 2, 1, 2, 1, 1};
+    static const int weights[] = {4, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2, 4, 3, 3, 1, 2, 1, 2, 1, 1};
     static_assert(std::size(weights) == size_t(Act::Count));
     std::mt19937 rng(seed);
     std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
@@ -257,10 +288,19 @@ DetailingWalk::DetailingWalk(const QString& folder)
 
     QObject::connect(m_dialogs.get(), &QTimer::timeout, [this] {
         QWidget* d = QApplication::activeModalWidget();
+        if (d && d == m_handled && ++m_stillOpen == 400) {
+            fault(QStringLiteral("a dialog stays open: ") + d->objectName());
+            d->close();
+        }
         if (!d || d == m_handled) return;
+        m_stillOpen = 0;
         m_handled = d;
         if (qEnvironmentVariableIsSet("WALK_TRACE")) qInfo() << "dialog" << d->objectName();
-        answerDialog(*d);
+        // Answered from a timer of its own, so that a dialog its answer opens
+        // (the phase split behind a properties dialog's OK) is seen and answered too.
+        QTimer::singleShot(0, d, [this, dialog = QPointer<QWidget>(d)] {
+            if (dialog) answerDialog(*dialog);
+        });
     });
     m_dialogs->start(5);
 }
@@ -355,6 +395,16 @@ void DetailingWalk::answerDialog(QWidget& dialog) {
         if (d->isVisible()) click(d->cmdArray[1]);
         return;
     }
+    if (auto* d = qobject_cast<frmCEEntry*>(&dialog)) {
+        for (int i = int(rng() % 3); i > 0; --i)
+            if (QWidget* b = d->FormingButton(rng() % 2 == 0, int(rng() % 3)); b && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                settle();
+            }
+        if (rng() % 4 == 0 || !click(d->cmdArray[0])) click(d->cmdArray[1]);
+        if (d->isVisible()) click(d->cmdArray[1]);
+        return;
+    }
     if (qobject_cast<OutputTextForm*>(&dialog)) {
         dialog.close();
         return;
@@ -389,6 +439,7 @@ void DetailingWalk::act(const Step& step, std::mt19937& rng) {
         }
         if (!(w = frmSVEntry::instance()) || !w->cboArray[1]->isEnabled()) return;
         typeOver(w->cboArray[1], chooseText(rng, {"b1", "b2", "b3", "b4", "c1", ""}));
+        if (rng() % 4 == 0) typeOver(w->cboAssembly, chooseText(rng, {"a1", "a2", ""}));
         typeOver(w->txtArray[6], chooseText(rng, {"1", "2", "3", "12", "0", ""}));
         typeOver(w->txtArray[2], chooseText(rng, {"4000", "6000", "5000", "7500", "250"}));
         break;
@@ -434,6 +485,57 @@ void DetailingWalk::act(const Step& step, std::mt19937& rng) {
     case Act::PhaseQtys:
         click(w->cmdArray[5]);
         break;
+    case Act::Crimpends:
+        click(w->cmdArray[3]);
+        break;
+    case Act::SwitchTab:
+        w->tabArray0->setCurrentIndex(1 - w->tabArray0->currentIndex());
+        settle();
+        break;
+    case Act::GridEdit: {
+        if (w->tabArray0->currentIndex() != 1) return;
+        clsRQGrid& rq = w->grids().RQGrid_SelSections();
+        MSGrid& grid = *w->grdArray[0];
+        if (grid.Rows() <= grid.FixedRows()) return;
+        const int row = grid.FixedRows() + int(rng() % (grid.Rows() - grid.FixedRows()));
+        const int col = choose(rng, {int(SVEntry::gfAssembly), int(SVEntry::gfAssemblyQty),
+                                     int(SVEntry::gfMark), int(SVEntry::gfQty), int(SVEntry::gfDatum_1t2)});
+        if (!rq.HasFocus()) {
+            rq.Grid()->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        rq.SetRowCol(row, col);
+        settle();
+        QString text;
+        switch (col) {
+        case SVEntry::gfAssembly:
+            text = chooseText(rng, {"A1", "A2", ""});
+            break;
+        case SVEntry::gfMark:
+            text = chooseText(rng, {"B1", "B9", "C1", ""});
+            break;
+        case SVEntry::gfDatum_1t2:
+            text = chooseText(rng, {"4000", "6500", "0"});
+            break;
+        default:
+            text = chooseText(rng, {"1", "3", "0", "40000"});
+            break;
+        }
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* box = qobject_cast<RQTextBox*>(editor)) {
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        } else if (auto* list = qobject_cast<RQComboBox*>(editor)) {
+            list->setText(text);
+        }
+        settle();
+        // Another row, which leaves the one typed in.
+        if (frmSVEntry::instance() == w && grid.Rows() > grid.FixedRows() + 1) {
+            rq.SetRowCol(row == grid.FixedRows() ? row + 1 : grid.FixedRows(), int(SVEntry::gfMark));
+            settle();
+        }
+        break;
+    }
     case Act::CloseEntry:
         if (QWidget* frame = w->parentWidget()) frame->close();
         settle();

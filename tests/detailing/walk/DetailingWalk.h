@@ -32,6 +32,9 @@ enum class Act {
     AddHole,    // Add Hole (F11) and a distance typed
     DeleteHole, // Delete Hole (F12)
     PhaseQtys,  // Phase Qtys..., a quantity typed into a row, Accept or Cancel
+    Crimpends,  // Crimpends..., the ends' forming chosen, OK or Cancel
+    SwitchTab,  // Details to Selected or back
+    GridEdit,   // a cell of the Selected grid typed over, then another row
     CloseEntry, // the entry window's frame closed
     Save,       // File Save (asking a name when the project has none)
     SaveAs,
@@ -83,6 +86,7 @@ private:
     QPointer<mdiMain> m_main;
     std::unique_ptr<QTimer> m_dialogs;
     QPointer<QWidget> m_handled;
+    int m_stillOpen = 0; // ticks since the dialog in hand was answered
     std::mt19937 m_dialogRng;
     QString m_folder;
     int m_files = 0;

@@ -3,6 +3,8 @@
 // shortened and its steps printed as a table for a test of its own.
 #include "DetailingWalk.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace walk;
@@ -29,6 +31,28 @@ TEST(DetailingWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
         qEnvironmentVariableIsSet("WALK_SEED") ? qEnvironmentVariableIntValue("WALK_SEED") : 129;
     const int count =
         qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : 300;
-    const std::string fault = explain(randomSteps(seed, count));
+    const QList<Step> steps = randomSteps(seed, count);
+    // WALK_DUMP: the steps written to that file (for StepsFromAFile), not taken.
+    if (const QString dump = qEnvironmentVariable("WALK_DUMP"); !dump.isEmpty()) {
+        QByteArray lines;
+        for (const Step& s : steps)
+            lines += QByteArray::number(int(s.act)) + ' ' + QByteArray::number(s.arg) + '\n';
+        testsupport::writeAll(dump, lines);
+        GTEST_SKIP() << "steps written to " << dump.toStdString();
+    }
+    const std::string fault = explain(steps);
     EXPECT_EQ(fault, "") << "seed " << seed;
+}
+
+// Steps read from the file WALK_FILE names (an act number and an argument a
+// line), run without shortening: for a walk that hangs, shortened from outside.
+TEST(DetailingWalk, StepsFromAFile) {
+    const QString file = qEnvironmentVariable("WALK_FILE");
+    if (file.isEmpty()) GTEST_SKIP() << "WALK_FILE names no file of steps";
+    QList<Step> steps;
+    for (const QByteArray& line : testsupport::readAll(file).split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 2) steps << Step{Act(parts[0].toInt()), parts[1].toUInt()};
+    }
+    EXPECT_EQ(replay(QStringLiteral("walk"), steps).join("; ").toStdString(), "");
 }
