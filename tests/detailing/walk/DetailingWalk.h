@@ -93,9 +93,6 @@ private:
     int m_step = 0;
     QStringList m_faults;
 
-    // The project as last saved to or opened from the store's file; empty
-    // while it has not been.
-    QByteArray m_clean;
     // Each file saved: the project written into it and its bytes.
     QList<std::pair<QString, QByteArray>> m_saved;
     // The last transfer file exported and the marks it holds.
