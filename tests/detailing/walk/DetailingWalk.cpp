@@ -93,8 +93,12 @@ void typeOver(QWidget* field, const QString& text) {
 }
 
 void pickFrom(RQComboBox* list, std::mt19937& rng) {
-    if (!list->isVisible() || !list->isEnabled() || list->ListCount() == 0) return;
+    if (!list->isVisible() || !list->isEnabled()) return;
     list->setFocus(Qt::TabFocusReason);
+    const QPointer<RQComboBox> alive(list);
+    settle();
+    // Taking the focus may refill the list.
+    if (!alive || list->ListCount() == 0) return;
     list->setListIndex(int(rng() % list->ListCount()));
     settle();
 }
