@@ -1,0 +1,754 @@
+#include "DetailingWalk.h"
+
+#include "../entry/ProgramFolder.h"
+#include "../project/FamilyHooks.h"
+#include "detailing/app/basDetailing.h"
+#include "detailing/app/mdiMain.h"
+#include "detailing/app/OutputTextForm.h"
+#include "detailing/app/ProgramWiring.h"
+#include "detailing/dialogs/frmCopyMark.h"
+#include "detailing/dialogs/frmProjProp.h"
+#include "detailing/dialogs/frmQtyEntry.h"
+#include "detailing/entry/EntryWindows.h"
+#include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/basGlobals.h"
+#include "detailing/project/basProjectFile.h"
+#include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/project/clsProject.h"
+#include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSelvacs.h"
+#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/frmCEEntry.h"
+#include "detailing/selvac/frmSVEntry.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacOptions.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SVEntryGrids.h"
+#include "framework/Clock.h"
+#include "framework/clsHaldor.h"
+#include "framework/clsSaveFile.h"
+#include "platform/catalogue/Catalogues.h"
+#include "platform/controls/RQ2CheckBox.h"
+#include "platform/controls/RQComboBox.h"
+#include "platform/controls/RQTextBox.h"
+#include "platform/grid/MSGrid.h"
+#include "platform/prompts/Prompts.h"
+#include "platform/prompts/ScriptedPrompts.h"
+#include "platform/vb/VbConstants.h"
+#include "TestSupport.h"
+
+#include <algorithm>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace walk {
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+template <typename T> const T& choose(std::mt19937& rng, std::initializer_list<T> from) {
+    return *(from.begin() + rng() % from.size());
+}
+
+QString chooseText(std::mt19937& rng, std::initializer_list<const char*> from) {
+    return QString::fromLatin1(choose(rng, from));
+}
+
+// A click where a user can click: on a button shown and enabled.
+bool click(QAbstractButton* button) {
+    if (!button || !button->isVisible() || !button->isEnabled()) return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    settle();
+    return true;
+}
+
+// A field's whole text typed over, as a user does after selecting it.
+void typeOver(QWidget* field, const QString& text) {
+    if (!field || !field->isVisible() || !field->isEnabled()) return;
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+    settle();
+}
+
+void pickFrom(RQComboBox* list, std::mt19937& rng) {
+    if (!list->isVisible() || !list->isEnabled()) return;
+    list->setFocus(Qt::TabFocusReason);
+    const QPointer<RQComboBox> alive(list);
+    settle();
+    // Taking the focus may refill the list.
+    if (!alive || list->ListCount() == 0) return;
+    list->setListIndex(int(rng() % list->ListCount()));
+    settle();
+}
+
+void clickCell(MSGrid& grid, int row, int col) {
+    const QRect cell = grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    settle();
+}
+
+clsSelvacs& bars() {
+    return SelvacProject::selvacs();
+}
+
+// The project text without the quantity rows that hold nothing (no quantity,
+// no codes, no dates): a mark read from a file starts with such a row for each
+// phase, where the mark saved may have had none, and either way it has nothing.
+QByteArray withoutEmptyRows(const QByteArray& text) {
+    static const QRegularExpression row(QStringLiteral("^(.*PhaseQtys)(\\d+)_(\\w+)=(.*)$"));
+    static const QRegularExpression count(QStringLiteral("^(.*PhaseQtys)Count=\\d+$"));
+    const QStringList lines = QString::fromLatin1(text).split(QStringLiteral("\r\n"));
+    // Each list's rows in order, each row its fields in order.
+    QHash<QString, QMap<int, QList<std::pair<QString, QString>>>> rows;
+    for (const QString& line : lines)
+        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+            rows[m.captured(1)][m.captured(2).toInt()] << std::pair{m.captured(3), m.captured(4)};
+    const auto empty = [](const QList<std::pair<QString, QString>>& fields) {
+        for (const auto& [name, value] : fields) {
+            if (name == QLatin1String("PhaseRef") || name == QLatin1String("Reference")) continue;
+            if (!value.isEmpty() && value != QLatin1String("0") && value != QLatin1String("00:00:00"))
+                return false;
+        }
+        return true;
+    };
+    QStringList out;
+    for (const QString& line : lines) {
+        if (row.match(line).hasMatch()) continue;
+        const QRegularExpressionMatch m = count.match(line);
+        if (!m.hasMatch()) {
+            out << line;
+            continue;
+        }
+        QStringList kept;
+        int n = 0;
+        for (const auto& fields : rows.value(m.captured(1))) {
+            if (empty(fields)) continue;
+            ++n;
+            for (const auto& [name, value] : fields)
+                kept << QStringLiteral("%1%2_%3=%4").arg(m.captured(1)).arg(n).arg(name, value);
+        }
+        out << QStringLiteral("%1Count=%2").arg(m.captured(1)).arg(n) << kept;
+    }
+    // An assembly read back for a mark that names it, where none was saved,
+    // holds nothing either: no quantity, no connections.
+    static const QRegularExpression item(QStringLiteral("^(\\d+)_(\\w+)=(.*)$"));
+    const qsizetype start = out.indexOf(QStringLiteral("[Assemblies]"));
+    if (start >= 0) {
+        qsizetype end = start + 1;
+        while (end < out.size() && !out[end].startsWith(QLatin1Char('[')))
+            ++end;
+        QMap<int, QList<std::pair<QString, QString>>> items;
+        QStringList other;
+        for (qsizetype i = start + 1; i < end; ++i) {
+            if (const QRegularExpressionMatch m = item.match(out[i]); m.hasMatch())
+                items[m.captured(1).toInt()] << std::pair{m.captured(2), m.captured(3)};
+            else if (!out[i].startsWith(QLatin1String("Count=")))
+                other << out[i];
+        }
+        QStringList kept;
+        int n = 0;
+        for (const auto& fields : items) {
+            if (empty(fields)) continue;
+            ++n;
+            for (const auto& [name, value] : fields)
+                kept << QStringLiteral("%1_%2=%3").arg(n).arg(name, value);
+        }
+        kept << QStringLiteral("Count=%1").arg(n) << other;
+        out = out.mid(0, start + 1) + kept + out.mid(end);
+    }
+    return out.join(QStringLiteral("\r\n")).toLatin1();
+}
+
+bool replacesProject(Act act) {
+    return act == Act::Open || act == Act::NewProject || act == Act::Import;
+}
+
+bool writesFile(Act act) {
+    return act == Act::Save || act == Act::SaveAs || act == Act::Export;
+}
+
+} // namespace
+
+// Answers each message box with one of its buttons at random, and each file
+// dialog with the next path given (cancelling when there is none).
+class AnsweringPrompts : public ScriptedPrompts {
+public:
+    struct Asked {
+        QString title, text;
+        int answer;
+    };
+    std::mt19937 rng;
+    QStringList paths;
+    QList<Asked> asked;
+    bool quiet = false; // every box answered with its default button
+
+    int msgBox(const QString& prompt, int buttons, const QString& title) override {
+        const QList<int> set = vb::buttonsOf(buttons);
+        const int a = quiet || set.isEmpty() ? vb::defaultAnswer(buttons) : set[int(rng() % set.size())];
+        asked << Asked{title, prompt, a};
+        answer(a);
+        return ScriptedPrompts::msgBox(prompt, buttons, title);
+    }
+    std::optional<QString> openFile(FileDialogRequest& request) override {
+        queuePath();
+        return ScriptedPrompts::openFile(request);
+    }
+    std::optional<QString> saveFile(FileDialogRequest& request) override {
+        queuePath();
+        return ScriptedPrompts::saveFile(request);
+    }
+    // Whether that question was asked and given that answer.
+    bool answered(const QString& text, int answer) const {
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const Asked& a) { return a.text == text && a.answer == answer; });
+    }
+
+private:
+    void queuePath() {
+        if (paths.isEmpty())
+            cancel();
+        else
+            answer(paths.takeFirst());
+    }
+};
+
+const char* actName(Act act) {
+    static const char* names[] = {"OpenEntry",    "NewMark",    "TypeQty",   "TypeLength", "PickSection",
+                                  "ToggleCleats", "Accept",     "Delete",    "Copy",       "PickMark",
+                                  "AddHole",      "DeleteHole", "PhaseQtys", "Crimpends",  "SwitchTab",
+                                  "GridEdit",     "CloseEntry", "Save",      "SaveAs",     "Open",
+                                  "NewProject",   "Properties", "Export",    "Import"};
+    static_assert(std::size(names) == size_t(Act::Count));
+    return names[int(act)];
+}
+
+QList<Step> randomSteps(quint32 seed, int count) {
+    // How often each is taken: most of a session is spent in the entry window.
+    static const int weights[] = {4, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2, 4, 3, 3, 1, 2, 1, 2, 1, 1};
+    static_assert(std::size(weights) == size_t(Act::Count));
+    std::mt19937 rng(seed);
+    std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
+    QList<Step> steps;
+    for (int i = 0; i < count; ++i)
+        steps << Step{Act(pick(rng)), quint32(rng())};
+    return steps;
+}
+
+QString stepTable(const QList<Step>& steps) {
+    QStringList rows;
+    for (const Step& s : steps)
+        rows << QStringLiteral("{Act::%1, %2u}").arg(QString::fromLatin1(actName(s.act))).arg(s.arg);
+    return rows.join(QStringLiteral(",\n"));
+}
+
+DetailingWalk::DetailingWalk(const QString& folder)
+    : m_prompts(std::make_unique<AnsweringPrompts>()), m_dialogs(std::make_unique<QTimer>()),
+      m_folder(testsupport::freshFolder(folder)) {
+    entrywindow::enterFreshProgramFolder();
+    SetDetailing(
+        std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle()));
+    Haldor().setAllowSave(true);
+    SelvacOptions::setChosenTab(Detailing(), 1);
+    const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+    Catalogues::loadSections(shipped);
+    Catalogues::loadHoleTypes(shipped);
+    SelvacCatalogues::loadValidator(shipped);
+    Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
+    mdiMain::services().EntryWindows = &EntryWindows::instance();
+    basDetailing::RegisterFamilyModels(true);
+    familyhooks::change(mdiMain::viewFamily(1)->Index,
+                        [](FamilyDescriptor& f) { f.OpenWindow = [] { frmSVEntry::Entry(); }; });
+    m_main = new mdiMain;
+    SetNewProject();
+    clsPhases phases;
+    phases.Add().setRef(QStringLiteral("P1"));
+    OpenProject::setPhases(std::move(phases));
+    m_main->resize(1180, 860);
+    m_main->show();
+    QApplication::setActiveWindow(m_main);
+    (void)QTest::qWaitForWindowActive(m_main);
+
+    QObject::connect(m_dialogs.get(), &QTimer::timeout, [this] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d && d == m_handled && ++m_stillOpen == 400) {
+            fault(QStringLiteral("a dialog stays open: ") + d->objectName());
+            d->close();
+        }
+        if (!d || d == m_handled) return;
+        m_stillOpen = 0;
+        m_handled = d;
+        if (qEnvironmentVariableIsSet("WALK_TRACE")) qInfo() << "dialog" << d->objectName();
+        // Answered from a timer of its own, so that a dialog its answer opens
+        // (the phase split behind a properties dialog's OK) is seen and answered too.
+        QTimer::singleShot(0, d, [this, dialog = QPointer<QWidget>(d)] {
+            if (dialog) answerDialog(*dialog);
+        });
+    });
+    m_dialogs->start(5);
+}
+
+DetailingWalk::~DetailingWalk() {
+    m_dialogs->stop();
+    m_prompts->quiet = true;
+    if (frmSVEntry* w = frmSVEntry::instance()) {
+        w->core().setBuffer_Dirty(false);
+        if (QWidget* frame = w->parentWidget()) frame->close();
+    }
+    settle();
+    if (m_main && m_main->SaveFile()) m_main->SaveFile()->setDirty(false);
+    m_prompts->clear();
+    delete m_main.data();
+    basDetailing::RegisterFamilyModels();
+    settle();
+    mdiMain::services().EntryWindows = nullptr;
+    Catalogues::clear();
+    Clock::clearFixed();
+    entrywindow::leaveProgramFolder();
+}
+
+QByteArray DetailingWalk::snapshot() const {
+    clsSaveFile store;
+    Project().SaveFile(store);
+    return store.FileText();
+}
+
+QStringList DetailingWalk::markList() const {
+    QStringList out;
+    for (int i = 1; i <= bars().Count(); ++i) {
+        const clsSVSection& b = bars().Item(i);
+        out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
+    }
+    out.sort();
+    return out;
+}
+
+QString DetailingWalk::nextFile(const char* ext) {
+    return QDir(m_folder).filePath(QStringLiteral("walk%1.%2").arg(++m_files).arg(QLatin1String(ext)));
+}
+
+void DetailingWalk::fault(const QString& what) {
+    m_faults << what;
+}
+
+void DetailingWalk::answerDialog(QWidget& dialog) {
+    std::mt19937& rng = m_dialogRng;
+    if (auto* d = qobject_cast<frmProjProp*>(&dialog)) {
+        const int edits = int(rng() % 4);
+        for (int i = 0; i < edits && d->isVisible(); ++i) {
+            switch (rng() % 4) {
+            case 0:
+                if (!d->IsPhased()) {
+                    click(d->chkPhases);
+                } else if (click(d->cmdPhaseNew)) {
+                    typeOver(QApplication::focusWidget(), chooseText(rng, {"P1", "P2", "P3", "A", ""}));
+                }
+                break;
+            case 1:
+                if (d->IsPhased() && d->grdPhases->Rows() > 1) {
+                    clickCell(*d->grdPhases, 1 + int(rng() % (d->grdPhases->Rows() - 1)), 0);
+                    if (QApplication::focusWidget() == d->txtPhaseRef)
+                        typeOver(d->txtPhaseRef, chooseText(rng, {"P1", "P2", "P4", "B", ""}));
+                }
+                break;
+            case 2:
+                click(d->cmdPhaseDelete);
+                break;
+            default:
+                typeOver(d->txtProjectName, chooseText(rng, {"DEPOT", "YARD", ""}));
+                break;
+            }
+        }
+        if (rng() % 4 == 0 || !click(d->cmdOK)) click(d->cmdCancel);
+        if (d->isVisible()) click(d->cmdCancel);
+        return;
+    }
+    if (auto* d = qobject_cast<frmCopyMark*>(&dialog)) {
+        typeOver(d->txtArray[0], chooseText(rng, {"c1", "b2", "d7", "b1"}));
+        if (rng() % 3 == 0) click(d->chkOppositeHand);
+        if (rng() % 5 == 0 || !click(d->cmdArray[0])) click(d->cmdArray[1]);
+        if (d->isVisible()) click(d->cmdArray[1]);
+        return;
+    }
+    if (auto* d = qobject_cast<frmQtyEntry*>(&dialog)) {
+        d->txtArray[0]->selectAll();
+        QTest::keyClicks(d->txtArray[0], chooseText(rng, {"1", "4", "0", "25"}));
+        settle();
+        click(d->cmdArray[rng() % 3 == 0 ? 1 : 0]);
+        if (d->isVisible()) click(d->cmdArray[1]);
+        return;
+    }
+    if (auto* d = qobject_cast<frmCEEntry*>(&dialog)) {
+        for (int i = int(rng() % 3); i > 0; --i)
+            if (QWidget* b = d->FormingButton(rng() % 2 == 0, int(rng() % 3)); b && b->isEnabled()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                settle();
+            }
+        if (rng() % 4 == 0 || !click(d->cmdArray[0])) click(d->cmdArray[1]);
+        if (d->isVisible()) click(d->cmdArray[1]);
+        return;
+    }
+    if (qobject_cast<OutputTextForm*>(&dialog)) {
+        dialog.close();
+        return;
+    }
+    fault(QStringLiteral("a dialog nobody asked for: ") + dialog.objectName() + " " + dialog.windowTitle());
+    dialog.close();
+}
+
+void DetailingWalk::act(const Step& step, std::mt19937& rng) {
+    frmSVEntry* w = frmSVEntry::instance();
+    const bool entry = step.act <= Act::CloseEntry && step.act != Act::OpenEntry;
+    if (entry && !w) return;
+    const auto fileCommand = [this](int index) {
+        if (index < m_main->mnuFile.size() && m_main->mnuFile[index]->isEnabled()) {
+            m_main->mnuFile_Click(index);
+            settle();
+            QApplication::setActiveWindow(m_main);
+        }
+    };
+    switch (step.act) {
+    case Act::OpenEntry:
+        m_main->mnuView_Click(1);
+        settle();
+        QApplication::setActiveWindow(m_main);
+        break;
+    case Act::NewMark:
+        // A window on a new mark already (an empty project) takes it as it is.
+        if (w->cmdArray[0]->isEnabled()) {
+            w->cboArray[1]->setFocus();
+            QTest::keyClick(w->cboArray[1], Qt::Key_F7);
+            settle();
+        }
+        if (!(w = frmSVEntry::instance()) || !w->cboArray[1]->isEnabled()) return;
+        typeOver(w->cboArray[1], chooseText(rng, {"b1", "b2", "b3", "b4", "c1", ""}));
+        if (rng() % 4 == 0) typeOver(w->cboAssembly, chooseText(rng, {"a1", "a2", ""}));
+        typeOver(w->txtArray[6], chooseText(rng, {"1", "2", "3", "12", "0", ""}));
+        typeOver(w->txtArray[2], chooseText(rng, {"4000", "6000", "5000", "7500", "250"}));
+        break;
+    case Act::TypeQty:
+        typeOver(w->txtArray[6], chooseText(rng, {"1", "2", "5", "0", "", "9999"}));
+        break;
+    case Act::TypeLength:
+        typeOver(w->txtArray[2], chooseText(rng, {"4000", "6000", "250", "0", "99999", "12000", ""}));
+        break;
+    case Act::PickSection:
+        pickFrom(w->cboArray[4], rng);
+        break;
+    case Act::ToggleCleats:
+        click(w->chkArray[0]);
+        break;
+    case Act::Accept: {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w->cboArray[1], Qt::Key_F8);
+        settle();
+        break;
+    }
+    case Act::Delete:
+        click(w->cmdArray[2]);
+        break;
+    case Act::Copy:
+        click(w->cmdArray[4]);
+        break;
+    case Act::PickMark:
+        pickFrom(w->cboArray[1], rng);
+        break;
+    case Act::AddHole:
+        if (click(w->cmdArray[6])) {
+            if (auto* box = qobject_cast<RQTextBox*>(QApplication::focusWidget())) {
+                box->selectAll();
+                QTest::keyClicks(box, chooseText(rng, {"500", "1500", "50", "99999"}));
+                settle();
+            }
+        }
+        break;
+    case Act::DeleteHole:
+        click(w->cmdArray[7]);
+        break;
+    case Act::PhaseQtys:
+        click(w->cmdArray[5]);
+        break;
+    case Act::Crimpends:
+        click(w->cmdArray[3]);
+        break;
+    case Act::SwitchTab:
+        w->tabArray0->setCurrentIndex(1 - w->tabArray0->currentIndex());
+        settle();
+        break;
+    case Act::GridEdit: {
+        if (w->tabArray0->currentIndex() != 1) return;
+        clsRQGrid& rq = w->grids().RQGrid_SelSections();
+        MSGrid& grid = *w->grdArray[0];
+        if (grid.Rows() <= grid.FixedRows()) return;
+        const int row = grid.FixedRows() + int(rng() % (grid.Rows() - grid.FixedRows()));
+        const int col = choose(rng, {int(SVEntry::gfAssembly), int(SVEntry::gfAssemblyQty),
+                                     int(SVEntry::gfMark), int(SVEntry::gfQty), int(SVEntry::gfDatum_1t2)});
+        if (!rq.HasFocus()) {
+            rq.Grid()->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
+        rq.SetRowCol(row, col);
+        settle();
+        QString text;
+        switch (col) {
+        case SVEntry::gfAssembly:
+            text = chooseText(rng, {"A1", "A2", ""});
+            break;
+        case SVEntry::gfMark:
+            text = chooseText(rng, {"B1", "B9", "C1", ""});
+            break;
+        case SVEntry::gfDatum_1t2:
+            text = chooseText(rng, {"4000", "6500", "0"});
+            break;
+        default:
+            text = chooseText(rng, {"1", "3", "0", "40000"});
+            break;
+        }
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* box = qobject_cast<RQTextBox*>(editor)) {
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        } else if (auto* list = qobject_cast<RQComboBox*>(editor)) {
+            list->setText(text);
+        }
+        settle();
+        // Another row, which leaves the one typed in.
+        if (frmSVEntry::instance() == w && grid.Rows() > grid.FixedRows() + 1) {
+            rq.SetRowCol(row == grid.FixedRows() ? row + 1 : grid.FixedRows(), int(SVEntry::gfMark));
+            settle();
+        }
+        break;
+    }
+    case Act::CloseEntry:
+        if (QWidget* frame = w->parentWidget()) frame->close();
+        settle();
+        QApplication::setActiveWindow(m_main);
+        break;
+    case Act::Save:
+        if (m_main->SaveFile()->FileName().trimmed().isEmpty()) m_prompts->paths << nextFile("HQN");
+        fileCommand(3);
+        break;
+    case Act::SaveAs:
+        m_prompts->paths << (!m_saved.isEmpty() && rng() % 3 == 0 ? m_saved[rng() % m_saved.size()].first
+                                                                  : nextFile("HQN"));
+        fileCommand(4);
+        break;
+    case Act::Open:
+        if (m_saved.isEmpty()) return;
+        m_prompts->paths << m_saved[rng() % m_saved.size()].first;
+        fileCommand(1);
+        break;
+    case Act::NewProject:
+        fileCommand(0);
+        break;
+    case Act::Properties:
+        fileCommand(14);
+        break;
+    case Act::Export: {
+        // Export and Import wait for the entry window to be closed.
+        if (w && w->parentWidget()) w->parentWidget()->close();
+        settle();
+        const QString file = nextFile("HQF");
+        m_prompts->paths << file << nextFile("HQN");
+        const QStringList marks = markList();
+        fileCommand(16);
+        if (QFileInfo::exists(file)) {
+            m_exported = file;
+            m_exportedMarks = marks;
+        }
+        break;
+    }
+    case Act::Import:
+        if (m_exported.isEmpty()) return;
+        if (w && w->parentWidget()) w->parentWidget()->close();
+        settle();
+        m_prompts->paths << m_exported;
+        fileCommand(17);
+        break;
+    case Act::Count:
+        break;
+    }
+}
+
+bool DetailingWalk::take(const Step& step) {
+    ++m_step;
+    m_prompts->rng.seed(step.arg ^ 0x9e3779b9u);
+    m_dialogRng.seed(step.arg ^ 0x7f4a7c15u);
+    m_prompts->asked.clear();
+    m_prompts->paths.clear();
+    const QByteArray before = snapshot();
+    const bool wasClean = !m_main->SaveFile()->Dirty();
+    const clsProject* project = &Project();
+    std::mt19937 rng(step.arg);
+    act(step, rng);
+    if (m_main) {
+        // A project replaced is not checked against the one before it.
+        check(step, &Project() == project ? before : QByteArray(), wasClean);
+    } else {
+        fault(QStringLiteral("the main window is gone"));
+    }
+    if (qEnvironmentVariableIsSet("WALK_TRACE")) {
+        QStringList asked;
+        for (const AnsweringPrompts::Asked& a : m_prompts->asked)
+            asked << QStringLiteral("[%1: %2 -> %3]")
+                         .arg(a.title, a.text.left(60).replace('\r', ' '))
+                         .arg(a.answer);
+        for (const ScriptedPrompts::Record& r : m_prompts->records())
+            if (r.kind == ScriptedPrompts::Kind::OpenFile || r.kind == ScriptedPrompts::Kind::SaveFile)
+                asked << QStringLiteral("{file dialog %1}").arg(r.title);
+        QString hand;
+        if (frmSVEntry* w = frmSVEntry::instance())
+            hand =
+                QStringLiteral("%1 x%2 %3 %4 focus %5 accept %6")
+                    .arg(w->core().Buffer_Mark())
+                    .arg(w->core().Buffer_Qty())
+                    .arg(w->core().Buffer_SecRef())
+                    .arg(w->core().Buffer_Datum_1t2())
+                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())
+                    .arg(w->cmdArray[1]->isEnabled());
+        qInfo().noquote() << m_step << actName(step.act) << step.arg << "| entry" << hand << "| children"
+                          << m_main->ChildCount() << m_main->mdiArea()->subWindowList().size()
+                          << m_main->mnuFile[17]->isEnabled() << "| marks" << markList().join(',')
+                          << "| dirty" << m_main->SaveFile()->Dirty() << asked.join(' ')
+                          << m_faults.join("; ");
+    }
+    m_prompts->paths.clear();
+    m_prompts->clear();
+    return m_faults.isEmpty();
+}
+
+void DetailingWalk::check(const Step& step, const QByteArray& before, bool wasClean) {
+    for (const AnsweringPrompts::Asked& a : m_prompts->asked) {
+        if (a.text.startsWith(QLatin1String("The command could not be completed")) ||
+            a.text.startsWith(QLatin1String("Unable to Save")))
+            fault(QStringLiteral("shown: %1 | %2").arg(a.title, a.text));
+    }
+    clsSaveFile& store = *m_main->SaveFile();
+    const QByteArray now = snapshot();
+    const bool clean = !store.Dirty();
+
+    // Every change of the project marks it changed.
+    if (!before.isNull() && !replacesProject(step.act) && !writesFile(step.act) && wasClean && clean &&
+        now != before)
+        fault(QStringLiteral("the project changed and is not marked as changed"));
+
+    const QString name = store.FileName();
+    const QString caption = m_main->windowTitle();
+    if (name.trimmed().isEmpty()) {
+        const QString tail =
+            store.Dirty() ? QStringLiteral(" - Unsaved Project") : QStringLiteral(" - New Project");
+        if (!caption.contains(tail))
+            fault(QStringLiteral("caption \"%1\" without \"%2\"").arg(caption, tail));
+    } else if (!caption.contains(QStringLiteral(" - ") + name)) {
+        fault(QStringLiteral("caption \"%1\" without the file name").arg(caption));
+    }
+
+    if (frmSVEntry* w = frmSVEntry::instance()) {
+        if (w->cboArray[1]->Text() != w->core().Buffer_Mark())
+            fault(QStringLiteral("the mark field shows \"%1\", the mark in hand is \"%2\"")
+                      .arg(w->cboArray[1]->Text(), w->core().Buffer_Mark()));
+        if (w->txtArray[6]->Text().toInt() != w->core().Buffer_Qty())
+            fault(QStringLiteral("the quantity field shows \"%1\", the mark in hand has %2")
+                      .arg(w->txtArray[6]->Text())
+                      .arg(w->core().Buffer_Qty()));
+    }
+
+    if (writesFile(step.act) && clean && !name.trimmed().isEmpty() && QFileInfo::exists(name)) {
+        const auto entry =
+            std::find_if(m_saved.begin(), m_saved.end(), [&](const auto& s) { return s.first == name; });
+        const std::pair<QString, QByteArray> saved{name, now};
+        if (entry == m_saved.end())
+            m_saved << saved;
+        else
+            *entry = saved;
+    }
+
+    if (step.act == Act::Open && clean && !name.trimmed().isEmpty()) {
+        const auto entry =
+            std::find_if(m_saved.begin(), m_saved.end(), [&](const auto& s) { return s.first == name; });
+        if (entry != m_saved.end()) {
+            if (withoutEmptyRows(now) != withoutEmptyRows(entry->second)) {
+                fault(QStringLiteral("opened again, the project is not the one saved"));
+                if (qEnvironmentVariableIsSet("WALK_TRACE")) {
+                    testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/saved.txt", entry->second);
+                    testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/opened.txt", now);
+                }
+            }
+            const QByteArray bytes = testsupport::readAll(name);
+            const QString again = QDir(m_folder).filePath(QStringLiteral("again.HQN"));
+            if (!ProjectFile_Save(store, again))
+                fault(QStringLiteral("the project opened could not be saved again"));
+            else if (withoutEmptyRows(testsupport::readAll(again)) != withoutEmptyRows(bytes))
+                fault(QStringLiteral("saved again, the file opened differs from what it was"));
+        }
+    }
+
+    if (step.act == Act::Import && before.isNull() && markList() != m_exportedMarks)
+        fault(QStringLiteral("imported, the marks are %1; exported, they were %2")
+                  .arg(markList().join(", "), m_exportedMarks.join(", ")));
+
+    if (step.act == Act::CloseEntry && !frmSVEntry::instance() && !before.isNull() &&
+        m_prompts->answered(QStringLiteral("Do you want to accept the changes you've made to this mark?"),
+                            vb::vbNo) &&
+        now != before)
+        fault(QStringLiteral("closed without accepting, the project changed"));
+}
+
+QStringList replay(const QString& folder, const QList<Step>& steps, int* brokeAt) {
+    DetailingWalk walk(folder);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (!walk.take(steps[i])) {
+            if (brokeAt) *brokeAt = i;
+            return walk.faults();
+        }
+    }
+    if (brokeAt) *brokeAt = -1;
+    return {};
+}
+
+QList<Step> shrink(const QString& folder, QList<Step> steps) {
+    int at = -1;
+    const QStringList first = replay(folder, steps, &at);
+    if (first.isEmpty()) return steps;
+    steps = steps.mid(0, at + 1);
+    const auto sameFault = [&](const QList<Step>& candidate) {
+        int where = -1;
+        const QStringList faults = replay(folder, candidate, &where);
+        return !faults.isEmpty() && faults.first() == first.first();
+    };
+    // Runs of steps left out, halving the run while none can go.
+    for (qsizetype run = std::max<qsizetype>(1, steps.size() / 2); run >= 1; run /= 2) {
+        for (qsizetype i = 0; i < steps.size();) {
+            QList<Step> candidate = steps;
+            candidate.remove(i, std::min(run, steps.size() - i));
+            if (!candidate.isEmpty() && sameFault(candidate))
+                steps = candidate;
+            else
+                i += run;
+        }
+    }
+    return steps;
+}
+
+} // namespace walk

@@ -1,0 +1,109 @@
+#pragma once
+// A seeded walk through the detailing program as a user takes it: the main
+// window with the Selvac entry window behind its View item, driven with keys
+// and clicks, each message answered at random and each dialog worked through
+// at random. After every step it checks what the program must always hold;
+// what broke is kept, with the steps taken, rather than reported at once, so
+// that a failing walk can be shortened by running parts of it again.
+#include <memory>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <random>
+
+class mdiMain;
+class QTimer;
+class QWidget;
+
+namespace walk {
+
+enum class Act {
+    OpenEntry,   // View > Selvac Entry
+    NewMark,     // F7, then a mark and a quantity typed
+    TypeQty,     // the quantity typed over
+    TypeLength,  // span 1-2 typed over
+    PickSection, // a section chosen from its list
+    ToggleCleats,
+    Accept,     // F8
+    Delete,     // Delete (F9)
+    Copy,       // Copy, the dialog answered
+    PickMark,   // another mark chosen from the mark list
+    AddHole,    // Add Hole (F11) and a distance typed
+    DeleteHole, // Delete Hole (F12)
+    PhaseQtys,  // Phase Qtys..., a quantity typed into a row, Accept or Cancel
+    Crimpends,  // Crimpends..., the ends' forming chosen, OK or Cancel
+    SwitchTab,  // Details to Selected or back
+    GridEdit,   // a cell of the Selected grid typed over, then another row
+    CloseEntry, // the entry window's frame closed
+    Save,       // File Save (asking a name when the project has none)
+    SaveAs,
+    Open, // File Open of a file saved before
+    NewProject,
+    Properties, // File > Project Properties, its phases edited
+    Export,
+    Import,
+    Count
+};
+
+const char* actName(Act act);
+
+struct Step {
+    Act act;
+    quint32 arg; // what the step chooses, and how its questions are answered
+};
+
+// Steps drawn from the seed.
+QList<Step> randomSteps(quint32 seed, int count);
+// The steps as a table of C++ initialisers, for a named test.
+QString stepTable(const QList<Step>& steps);
+
+class AnsweringPrompts;
+
+class DetailingWalk {
+public:
+    // A fresh program folder, settings and main window, with files kept under folder.
+    explicit DetailingWalk(const QString& folder);
+    ~DetailingWalk();
+    DetailingWalk(const DetailingWalk&) = delete;
+    DetailingWalk& operator=(const DetailingWalk&) = delete;
+
+    // Takes the step and checks what must hold after it; false once anything broke.
+    bool take(const Step& step);
+    // What broke, each with the step it broke at.
+    const QStringList& faults() const { return m_faults; }
+
+private:
+    void act(const Step& step, std::mt19937& rng);
+    void check(const Step& step, const QByteArray& before, bool wasClean);
+    void fault(const QString& what);
+    void answerDialog(QWidget& dialog);
+    QByteArray snapshot() const;
+    QStringList markList() const;
+    QString nextFile(const char* ext);
+
+    std::unique_ptr<AnsweringPrompts> m_prompts;
+    QPointer<mdiMain> m_main;
+    std::unique_ptr<QTimer> m_dialogs;
+    QPointer<QWidget> m_handled;
+    int m_stillOpen = 0; // ticks since the dialog in hand was answered
+    std::mt19937 m_dialogRng;
+    QString m_folder;
+    int m_files = 0;
+    int m_step = 0;
+    QStringList m_faults;
+
+    // Each file saved: the project written into it and its bytes.
+    QList<std::pair<QString, QByteArray>> m_saved;
+    // The last transfer file exported and the marks it holds.
+    QString m_exported;
+    QStringList m_exportedMarks;
+};
+
+// Runs steps in a fresh walk; the faults of the first step that broke.
+QStringList replay(const QString& folder, const QList<Step>& steps, int* brokeAt = nullptr);
+// The shortest run of steps (one at a time left out while the walk still
+// breaks) that still breaks as steps do.
+QList<Step> shrink(const QString& folder, QList<Step> steps);
+
+} // namespace walk
