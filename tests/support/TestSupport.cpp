@@ -101,4 +101,12 @@ bool waitUntil(const std::function<bool()>& done, int limitMs) {
     return done();
 }
 
+quint32 walkSeed() {
+    return qEnvironmentVariableIsSet("WALK_SEED") ? quint32(qEnvironmentVariableIntValue("WALK_SEED")) : 129;
+}
+
+int walkSteps(int suiteSteps) {
+    return qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : suiteSteps;
+}
+
 } // namespace testsupport

@@ -30,4 +30,9 @@ QString dataPath(const QString& relative);
 // turns a slow wait into a failure.
 bool waitUntil(const std::function<bool()>& done, int limitMs = 30000);
 
+// A random walk's seed and length: WALK_SEED and WALK_STEPS when set (longer
+// runs by hand), else the suite's own.
+quint32 walkSeed();
+int walkSteps(int suiteSteps);
+
 } // namespace testsupport

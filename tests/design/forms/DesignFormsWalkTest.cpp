@@ -14,6 +14,7 @@
 #include "design/forms/RailInpForm.h"
 #include "FormTestSupport.h"
 #include "framework/clsSaveFile.h"
+#include "TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -67,10 +68,8 @@ QByteArray written(clsSVDesign& design) {
 } // namespace
 
 TEST(DesignFormsWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    const quint32 seed =
-        qEnvironmentVariableIsSet("WALK_SEED") ? qEnvironmentVariableIntValue("WALK_SEED") : 129;
-    const int count =
-        qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : 300;
+    const quint32 seed = testsupport::walkSeed();
+    const int count = testsupport::walkSteps(300);
     std::mt19937 rng(seed);
     FormWorld w;
     std::unique_ptr<DesignFormModel> form;

@@ -29,10 +29,8 @@ std::string explain(const QList<Step>& steps) {
 } // namespace
 
 TEST(DetailingWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    const quint32 seed =
-        qEnvironmentVariableIsSet("WALK_SEED") ? qEnvironmentVariableIntValue("WALK_SEED") : 129;
-    const int count =
-        qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : 300;
+    const quint32 seed = testsupport::walkSeed();
+    const int count = testsupport::walkSteps(300);
     const QList<Step> steps = randomSteps(seed, count);
     // WALK_DUMP: the steps written to that file (for StepsFromAFile), not taken.
     if (const QString dump = qEnvironmentVariable("WALK_DUMP"); !dump.isEmpty()) {

@@ -4,6 +4,7 @@
 // what a window opened afresh shows once given the same choices.
 // WALK_SEED and WALK_STEPS run a longer walk by hand.
 #include "pressure/app/TForm1.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -82,10 +83,8 @@ QString shown(TForm1& f) {
 } // namespace
 
 TEST(TForm1Walk, WhatAChainOfChoicesShowsIsWhatTheSameChoicesGivenAfreshShow) {
-    const quint32 seed =
-        qEnvironmentVariableIsSet("WALK_SEED") ? qEnvironmentVariableIntValue("WALK_SEED") : 129;
-    const int count =
-        qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : 200;
+    const quint32 seed = testsupport::walkSeed();
+    const int count = testsupport::walkSteps(200);
     std::mt19937 rng(seed);
     TForm1 form;
     QStringList trail;

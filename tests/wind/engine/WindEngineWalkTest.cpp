@@ -119,10 +119,8 @@ struct Walk {
 } // namespace
 
 TEST(WindEngineWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    const quint32 seed =
-        qEnvironmentVariableIsSet("WALK_SEED") ? qEnvironmentVariableIntValue("WALK_SEED") : 129;
-    const int count =
-        qEnvironmentVariableIsSet("WALK_STEPS") ? qEnvironmentVariableIntValue("WALK_STEPS") : 300;
+    const quint32 seed = testsupport::walkSeed();
+    const int count = testsupport::walkSteps(300);
     Walk walk(testsupport::freshFolder("windwalk"));
     std::mt19937 rng(seed);
     for (int i = 0; i < count; ++i) {
