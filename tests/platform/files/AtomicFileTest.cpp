@@ -168,7 +168,10 @@ TEST(AtomicFile, ManyPartsComeOutInOrderAndADroppedFileLeavesNothing) {
         }
         EXPECT_EQ(readAll(path), commit ? whole : QByteArray("old contents"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"many.txt"});
-        EXPECT_EQ(threads(), before);
+        // A joined thread can still be listed for a moment while the system
+        // takes it down; one left running stays listed.
+        EXPECT_TRUE(testsupport::waitUntil([&] { return threads() <= before; }, 5000))
+            << threads() << " threads, " << before << " before";
     }
 }
 
