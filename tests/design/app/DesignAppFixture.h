@@ -165,6 +165,17 @@ protected:
         m_window->mnuFile_Click(4);
     }
 
+    // A column 5 m high designed and saved as Good.SVW: the design in hand
+    // that a failed open must leave as it was. Its file's path.
+    QString savedColumnDesign() {
+        const QString good = m_files + "/Good.SVW";
+        frmColumnLike* column = openColumn();
+        column->column().height = 5;
+        column->core().Edited();
+        saveAs(good);
+        return good;
+    }
+
     clsSaveFile& store() { return *m_window->SaveFile(); }
     QString caption() const { return m_window->windowTitle(); }
     QStringList openWindows() const {

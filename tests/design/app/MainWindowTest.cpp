@@ -237,11 +237,7 @@ TEST_F(DesignAppTest, NewAndOpenAskBeforeLosingChanges) {
 
 TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
     mdiMain& w = load();
-    const QString good = m_files + "/Good.SVW";
-    frmColumnLike* column = openColumn();
-    column->column().height = 5;
-    column->core().Edited();
-    saveAs(good);
+    const QString good = savedColumnDesign();
     openColumn()->core().Edited(); // dirty again, window open
 
     const QString bad = m_files + "/Bad.SVW";
@@ -267,11 +263,7 @@ TEST_F(DesignAppTest, AFileWithABadNumberLeavesTheDesignInHandAsItWas) {
 // part read looks whole: refused, and the design in hand kept.
 TEST_F(DesignAppTest, AFileTheDiskFailsPartWayThroughLeavesTheDesignInHandAsItWas) {
     mdiMain& w = load();
-    const QString good = m_files + "/Good.SVW";
-    frmColumnLike* column = openColumn();
-    column->column().height = 5;
-    column->core().Edited();
-    saveAs(good);
+    const QString good = savedColumnDesign();
 
     const QString other = m_files + "/Other.SVW";
     const QByteArray bytes = "[MezzInp]\r\nSpan=4\r\n[ColmInp]\r\nHeight=12.5\r\n";
