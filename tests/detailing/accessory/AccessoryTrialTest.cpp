@@ -40,9 +40,7 @@ protected:
         AccessoryOptions::setChosenTab(Detailing(), 1);
         AccessoryOptions::setPathToImages(Detailing(),
                                           QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/AccPics"));
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
+        entrywindow::loadShippedCatalogues(false);
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         AccessoryFamily::Register();
         createMain();

@@ -6,10 +6,12 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/SelvacCatalogues.h"
 #include "EntryCoreWorld.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
+#include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -67,6 +69,13 @@ void WorldBase::clearPrompts() {
 } // namespace entrycore
 
 namespace entrywindow {
+
+void loadShippedCatalogues(bool selvacValidator) {
+    const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
+    Catalogues::loadSections(shipped);
+    Catalogues::loadHoleTypes(shipped);
+    if (selvacValidator) SelvacCatalogues::loadValidator(shipped);
+}
 
 void enterFreshProgramFolder() {
     Common().overrideAppPath(testsupport::freshFolder(QStringLiteral("program")));

@@ -18,28 +18,29 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/help/module/HelpWindow.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "TrialSteps.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEngine>
-#include <QRegularExpression>
-#include <QTextDocument>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -58,10 +59,7 @@ protected:
         Haldor().SetProgramPaths(basDetailing::ProgramName());
         SetDetailing(std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(),
                                                     basDetailing::ApplicationTitle()));
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        SelvacCatalogues::loadValidator(shipped);
+        entrywindow::loadShippedCatalogues();
         basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         m_main = new mdiMain;
@@ -194,15 +192,16 @@ TEST_F(DetailingHelpTrial, TheEntryPagesNameTheCaptionsTheirWindowsShow) {
                 shown << plain(list->itemText(i));
         HelpWindow* pages = HelpWindow::of(Haldor().PathToHelp());
         ASSERT_NE(pages, nullptr);
-        const QString html = QString::fromUtf8(pages->helpEngine()->fileData(
-            pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page))));
+        const QString html = QString::fromUtf8(
+            pages->helpEngine()->fileData(pages->topicUrl(QStringLiteral("contents")).resolved(QUrl(page))));
         int named = 0;
         for (const QRegularExpressionMatch& m : QRegularExpression("<b>([^<]*)</b>").globalMatch(html)) {
             QTextDocument text;
             text.setHtml(m.captured(1));
             const QString term = text.toPlainText().simplified();
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
-                                    [&](const QString& c) { return c.startsWith(term, Qt::CaseInsensitive); }))
+            EXPECT_TRUE(
+                std::any_of(shown.begin(), shown.end(),
+                            [&](const QString& c) { return c.startsWith(term, Qt::CaseInsensitive); }))
                 << "no caption " << term.toStdString();
             ++named;
         }
@@ -236,7 +235,8 @@ TEST_F(DetailingHelpTrial, TheEntryPagesSayTheNotesAreTheOrderLinesOnly) {
         const QString text = document.toPlainText().simplified();
         const qsizetype notes = text.indexOf(QLatin1String("Notes"));
         ASSERT_GE(notes, 0);
-        EXPECT_TRUE(text.mid(notes).section(QLatin1Char('.'), 0, 0).contains(QLatin1String("in-house order lines")))
+        EXPECT_TRUE(
+            text.mid(notes).section(QLatin1Char('.'), 0, 0).contains(QLatin1String("in-house order lines")))
             << text.mid(notes, 120).toStdString();
         m_main->mdiArea()->closeActiveSubWindow();
         settle();

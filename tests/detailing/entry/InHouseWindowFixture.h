@@ -34,10 +34,7 @@ protected:
 
     // The catalogues the program ships.
     static void loadShippedCatalogues(Validator selvac) {
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        if (selvac == Validator::with) SelvacCatalogues::loadValidator(shipped);
+        entrywindow::loadShippedCatalogues(selvac == Validator::with);
     }
 
     // The main window over a new project.

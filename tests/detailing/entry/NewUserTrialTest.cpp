@@ -31,6 +31,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/grid/MSGrid.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "TrialSteps.h"
 
@@ -60,10 +61,7 @@ protected:
         m_files = testsupport::freshFolder(QStringLiteral("trial"));
         Haldor().setAllowSave(true);
         SelvacOptions::setChosenTab(Detailing(), 1);
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        SelvacCatalogues::loadValidator(shipped);
+        entrywindow::loadShippedCatalogues();
         mdiMain::services().EntryWindows = &EntryWindows::instance();
         createMain();
         SetNewProject();

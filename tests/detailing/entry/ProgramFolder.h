@@ -8,4 +8,8 @@ namespace entrywindow {
 void enterFreshProgramFolder();
 void leaveProgramFolder();
 
+// The section and hole-type catalogues the program ships, and with
+// selvacValidator the Selvac validator's too.
+void loadShippedCatalogues(bool selvacValidator = true);
+
 } // namespace entrywindow

@@ -65,6 +65,7 @@
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "TrialSteps.h"
 
@@ -139,10 +140,7 @@ protected:
         SelvacOptions::setChosenTab(Detailing(), 1);
         TorvaneOptions::setChosenTab(Detailing(), 1);
         EavesBeamOptions::setChosenTab(Detailing(), 1);
-        const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-        Catalogues::loadSections(shipped);
-        Catalogues::loadHoleTypes(shipped);
-        SelvacCatalogues::loadValidator(shipped);
+        entrywindow::loadShippedCatalogues();
         // The program's families with their windows and marks in hand.
         basDetailing::RegisterFamilies();
         mdiMain::services().EntryWindows = &EntryWindows::instance();

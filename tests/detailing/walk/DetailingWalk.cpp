@@ -271,10 +271,7 @@ DetailingWalk::DetailingWalk(const QString& folder)
         std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle()));
     Haldor().setAllowSave(true);
     SelvacOptions::setChosenTab(Detailing(), 1);
-    const QString shipped = QStringLiteral(ORLESK_SOURCE_DIR "/detailing/resources/");
-    Catalogues::loadSections(shipped);
-    Catalogues::loadHoleTypes(shipped);
-    SelvacCatalogues::loadValidator(shipped);
+    entrywindow::loadShippedCatalogues();
     Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
     mdiMain::services().EntryWindows = &EntryWindows::instance();
     basDetailing::RegisterFamilyModels(true);
