@@ -295,8 +295,9 @@ void AccEntryGrids::GridCell_GotFocus(MSGrid* grdGrid, clsRQGridCell*, int& lngR
         const QString shown = m_rq->Current_CellText();
         ControllerRow row(*m_rq, lngRow);
         bool dirtied = false;
+        // The column moved from; none when the cell is announced again, which asks nothing.
         const GridCells::Editor e =
-            m_core.CellEntered(keyOf(lngRow), qint16(lngCol), qint16(m_rq->PreviousCol()), row, dirtied);
+            m_core.CellEntered(keyOf(lngRow), qint16(lngCol), qint16(m_rq->EnteredFromCol()), row, dirtied);
         if (dirtied) m_rq->setRow_Dirty(true);
         EntryGrids::applyEditor(e, shown, m_c.txt, m_c.cbo);
         m_prepared = {lngRow, lngCol};

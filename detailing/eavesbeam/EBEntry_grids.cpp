@@ -215,7 +215,8 @@ void EBEntry::StrutHolesCellCommit(bool on, GridCells::Row& row) {
 
 bool EBEntry::SelSections_PhaseQtyEntry(qint32 index, qint16 column, qint16 previousColumn,
                                         GridCells::Row& row) {
-    if (!OpenProject::IsPhased()) return false;
+    // No column came before (-1): no field, not the first one.
+    if (!OpenProject::IsPhased() || previousColumn < 0) return false;
     const qint16 field = Field_FromGridColumn(column), previous = Field_FromGridColumn(previousColumn);
     if (!((field == gfMark && previous == gfRevCode) || (field == gfRevCode && previous == gfMark)))
         return false;

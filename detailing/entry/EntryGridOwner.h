@@ -193,11 +193,13 @@ protected:
             Qt::QueuedConnection);
     }
     // The Selected grid's cell entered: a phased quantity asks for the row's
-    // phases, the row then counting as changed.
+    // phases, the row then counting as changed. Only a move to the cell asks;
+    // the cell announced again (the grid refilled, a row committed, the cursor
+    // placed by a command) has come from nowhere.
     void selPhaseQtyEntry(int row, int col) {
         EntryGrids::ControllerRow cells(*m_sel, row);
         if (m_core.SelSections_PhaseQtyEntry(m_sel->IndexFromGridRow(row), qint16(col),
-                                             qint16(m_sel->PreviousCol()), cells))
+                                             qint16(m_sel->EnteredFromCol()), cells))
             m_sel->setRow_Dirty(true);
     }
     QString editorText(bool hole, int col) const {

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <utility>
 
 using namespace gridcontroller;
 
@@ -332,10 +333,14 @@ void clsRQGrid::cellEnabledChanged(clsRQGridCell* cell, bool enabled) {
 
 // ---------------------------------------------------------------- callbacks
 
-void clsRQGrid::callCellGot() {
+void clsRQGrid::callCellGot(int enteredFrom) {
+    // Put back afterwards: a cell announced again from inside a move's callback
+    // leaves the move as it was.
+    const int outer = std::exchange(m_enteredFromCol, enteredFrom);
     callOwner("GridCell_GotFocus", nullptr, [this](bool&) {
         m_parent->GridCell_GotFocus(m_grid, Cell_Current(), m_currentRow, m_currentCol);
     });
+    m_enteredFromCol = outer;
 }
 
 void clsRQGrid::callCellLost(bool* cancel) {

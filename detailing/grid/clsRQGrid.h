@@ -108,6 +108,11 @@ public:
     void setPreviousRow(int row) { m_previousRow = row; }
     int PreviousCol() const { return m_previousCol; }
     void setPreviousCol(int col) { m_previousCol = col; }
+    // While GridCell_GotFocus runs for a move of the current cell (a click, a
+    // movement key, SetRowCol without force): the column the move came from.
+    // -1 when the cell is announced with no move of its own: the grid enabled
+    // again, a row committed, a forced SetRowCol, and outside the callback.
+    int EnteredFromCol() const { return m_enteredFromCol; }
     int DataRows() const { return m_dataRows; }
     // Unless ManualEnable, enables the grid exactly when there are data rows.
     void setDataRows(int rows);
@@ -212,7 +217,7 @@ private:
     int indexOfKey(const QString& key) const;
 
     // Callbacks. cancel == nullptr: the window is told, not asked.
-    void callCellGot();
+    void callCellGot(int enteredFrom = -1);
     void callCellLost(bool* cancel);
     void callRowGot();
     void callRowLost(bool* cancel);
@@ -261,4 +266,5 @@ private:
     int m_nextID = 0;
     int m_previousCol = -1;
     int m_previousRow = -1;
+    int m_enteredFromCol = -1;
 };

@@ -100,7 +100,8 @@ void clsRQGrid::Event_RowColChange(std::optional<bool> vntForce_Change) {
             m_currentRow = grid->Row();
             m_currentCol = grid->Col();
             if (force || m_currentRow != m_previousRow) callRowGot();
-            callCellGot();
+            // A forced change places the cell; it is not the user's move from the one before.
+            callCellGot(force ? -1 : m_previousCol);
         }
     }
 

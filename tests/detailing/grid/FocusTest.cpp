@@ -244,6 +244,31 @@ TEST_F(Focus, EnablingTheGridOnALockedRowLeavesItsEditorHidden) {
     EXPECT_EQ(focus(), grid);
 }
 
+// A window acts on the user's move from one cell to another (a phase split
+// opened between two columns) only when the cell was moved to; the grid
+// enabled again after a refill, a row committed for a save or a forced
+// placement announce the cell as well, with PreviousCol still telling of the
+// last move.
+TEST_F(Focus, OnlyAMoveTellsTheCellTheCurrentCellCameFrom) {
+    QStringList seen;
+    owner.onCellGot = [&](int r, int c) {
+        seen << QStringLiteral("%1,%2 from %3").arg(r).arg(c).arg(rq.EnteredFromCol());
+    };
+    enterByTab();
+    clickCell(1, 2);
+    press(Qt::Key_Left);
+    EXPECT_EQ(seen, QStringList({"1,0 from -1", "1,2 from 0", "1,1 from 2"}));
+    seen.clear();
+
+    rq.setEnabled(false);
+    rq.setEnabled(true);
+    ASSERT_TRUE(rq.Row_Commit());
+    rq.SetRowCol(2, 2, std::nullopt, true);
+    EXPECT_EQ(seen, QStringList({"1,1 from -1", "1,1 from -1", "2,2 from -1"}));
+    EXPECT_EQ(rq.PreviousCol(), 1);
+    EXPECT_EQ(rq.EnteredFromCol(), -1);
+}
+
 TEST_F(Focus, ComboEditorMakesItsRowAsHighAsItself) {
     ed2->setFixedHeight(kRowHeight + 9);
     clickCell(2, 2);

@@ -12,6 +12,7 @@
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsProject.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSelvacsNewBar.h"
@@ -56,6 +57,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <utility>
@@ -312,6 +314,50 @@ TEST_F(frmSVEntryTest, BackFromADialogThatRefilledTheGridTheWindowsKeysWork) {
     QTest::keyClick(inHand, Qt::Key_F7); // New
     settle();
     EXPECT_EQ(bars().Count(), 2);
+}
+
+// In a phased project the split opens on the user's own move between the
+// assembly and mark cells. What the program does with the cell in hand
+// afterwards opens nothing: a save (the row committed where it stands) and
+// New (the cursor put on the new row's first cell) came back to the cell as
+// if moved there, the last move's column taken for the one it came from.
+TEST_F(frmSVEntryTest, ThePhaseSplitOpensOnTheUsersMoveAloneNotOnWhatTheProgramDoesAfter) {
+    OpenProject::setIsPhased(true);
+    SelvacOptions::setChosenTab(Detailing(), 2);
+    frmSVEntry& w = open();
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    entrywindow::DialogCloser closer;
+    go(rq, 1, SVEntry::gfAssembly);
+    go(rq, 1, SVEntry::gfMark);
+    go(rq, 1, SVEntry::gfAssembly);
+    const QStringList split{"Analyse Quantity by Phase"};
+    ASSERT_EQ(closer.opened, split + split) << "both ways across the quantity";
+    closer.opened.clear();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("SPLIT.HQN");
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(3); // Save
+    settle();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(closer.opened.isEmpty()) << "save: " << closer.opened.join(", ").toStdString();
+    closer.opened.clear();
+
+    // New from the mark cell.
+    go(rq, 1, SVEntry::gfMark);
+    ASSERT_EQ(closer.opened, split);
+    closer.opened.clear();
+    QApplication::setActiveWindow(m_main);
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_F7);
+    settle();
+    closer.stop();
+    EXPECT_EQ(bars().Count(), 2);
+    EXPECT_EQ(rq.CurrentRow(), 2);
+    EXPECT_TRUE(closer.opened.isEmpty()) << "new: " << closer.opened.join(", ").toStdString();
 }
 
 // B1's revision C retyped F, its quantity 5, and the mark accepted; B2, at
@@ -820,7 +866,9 @@ TEST_F(frmSVEntryTest, ANewMarkLeftBlankOnTheSelectedTabIsCheckedBeforeTheWindow
     w.tabArray0->setCurrentIndex(1);
     settle();
     go(w.grids().RQGrid_SelSections(), 1, SVEntry::gfMark);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_F7);
     settle();
     ASSERT_EQ(bars().Count(), 2) << "F7 adds the row's bar";
     m_prompts.answer(vb::vbOK);
