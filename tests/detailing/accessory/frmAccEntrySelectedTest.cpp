@@ -20,10 +20,12 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -188,6 +190,30 @@ TEST_F(frmAccEntrySelected, InAPhasedProjectAClickOnARowsQtyOpensItsPhaseQuantit
     EXPECT_FALSE(references->HelpText().isEmpty());
     EXPECT_EQ(Haldor().HelpLine()->Text(), references->HelpText());
     failOnMessages();
+}
+
+// The split opens on the user's move from the mark over the locked quantity
+// to the revision letters; a save, committing the row where it stands,
+// announces that cell again and opens nothing.
+TEST_F(frmAccEntrySelected, InAPhasedProjectASaveOpensNoPhaseQuantities) {
+    OpenProject::setIsPhased(true);
+    frmAccEntry& w = open();
+    entrywindow::DialogCloser closer;
+    entrywindow::go(rq(w), 1, 0);
+    entrywindow::go(rq(w), 1, 2);
+    ASSERT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
+    closer.opened.clear();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("ACC.HQN");
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(3); // Save
+    settle();
+    closer.stop();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
+    EXPECT_EQ(rq(w).CurrentCol(), 2);
 }
 
 TEST_F(frmAccEntrySelected, EscapeUndoesARowsEditAfterItsCheckRefusedIt) {

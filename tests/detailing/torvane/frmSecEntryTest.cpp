@@ -41,10 +41,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <utility>
@@ -552,6 +554,31 @@ TEST_F(frmSecEntryHoleGrid, InAPhasedProjectAClickOnASelectedRowsQtyOpensItsPhas
     EXPECT_EQ(bars().Item(1).Qty(), 7);
     EXPECT_EQ(grid.TextMatrix(1, SecEntry::gfQty), "7");
     failOnMessages();
+}
+
+// The split opens on the user's move from the mark over the locked quantity
+// to the revision letters; a save, committing the row where it stands,
+// announces that cell again and opens nothing.
+TEST_F(frmSecEntryHoleGrid, InAPhasedProjectASaveOpensNoPhaseQuantities) {
+    OpenProject::setIsPhased(true);
+    frmSecEntry& w = open();
+    toSelectedTab(w);
+    clsRQGrid& rq = w.grids().RQGrid_SelSections();
+    entrywindow::DialogCloser closer;
+    go(rq, 1, SecEntry::gfMark);
+    go(rq, 1, SecEntry::gfRevCode);
+    ASSERT_EQ(closer.opened, QStringList{"Analyse Quantity by Phase"});
+    closer.opened.clear();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("TV.HQN");
+    m_prompts.answer(file);
+    m_main->mnuFile_Click(3); // Save
+    settle();
+    closer.stop();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(closer.opened.isEmpty()) << closer.opened.join(", ").toStdString();
 }
 
 TEST_F(frmSecEntryHoleGrid, ASelectedRowIsEditedInPlaceAndWrittenWithItsRevisionWhenLeft) {
