@@ -109,7 +109,11 @@ bool click(QAbstractButton* button) {
 // A field's whole text typed over, as a user does after selecting it.
 void typeOver(QWidget* field, const QString& text) {
     if (!field || !field->isVisible() || !field->isEnabled()) return;
+    const QPointer<QWidget> alive(field);
     field->setFocus(Qt::TabFocusReason);
+    // Keys go where the focus is: a field that passes it on at once (the
+    // quantity of a phased project) is not typed into.
+    if (!alive || !field->hasFocus()) return;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -430,22 +434,29 @@ QByteArray DetailingWalk::snapshot() const {
     return store.FileText();
 }
 
+// The marks an export writes and an import reads back. A mark without a
+// name (a row added in the Selected grid and left as it came) is left out:
+// the import refuses what it cannot read and says so in its log.
 QStringList DetailingWalk::markList() const {
     QStringList out;
+    const auto named = [](const QString& mark) { return !mark.trimmed().isEmpty(); };
     for (int i = 1; i <= bars().Count(); ++i) {
         const clsSVSection& b = bars().Item(i);
-        out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
+        if (named(b.mark())) out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
     }
     const clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
     for (int i = 1; i <= torvanes.Count(); ++i)
-        out << QStringLiteral("TV %1 x%2").arg(torvanes.Item(i).mark()).arg(torvanes.Item(i).Qty());
+        if (named(torvanes.Item(i).mark()))
+            out << QStringLiteral("TV %1 x%2").arg(torvanes.Item(i).mark()).arg(torvanes.Item(i).Qty());
     const clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
     for (int i = 1; i <= beams.Count(); ++i)
-        out << QStringLiteral("EB %1 x%2").arg(beams.Item(i).mark()).arg(beams.Item(i).Qty());
+        if (named(beams.Item(i).mark()))
+            out << QStringLiteral("EB %1 x%2").arg(beams.Item(i).mark()).arg(beams.Item(i).Qty());
     const clsAccessories& accessories = AccessoryProject::accessories(Project());
     for (int i = 1; i <= accessories.Count(); ++i) {
         const clsAccessory& a = accessories.Item(i);
-        out << QStringLiteral("AC %1/%2 x%3").arg(int(a.AccType())).arg(a.mark()).arg(a.Qty());
+        if (named(a.mark()))
+            out << QStringLiteral("AC %1/%2 x%3").arg(int(a.AccType())).arg(a.mark()).arg(a.Qty());
     }
     out.sort();
     return out;
