@@ -186,11 +186,15 @@ QByteArray withoutEmptyRows(const QByteArray& text) {
     static const QRegularExpression row(QStringLiteral("^(.*PhaseQtys)(\\d+)_(\\w+)=(.*)$"));
     static const QRegularExpression count(QStringLiteral("^(.*PhaseQtys)Count=\\d+$"));
     const QStringList lines = QString::fromLatin1(text).split(QStringLiteral("\r\n"));
-    // Each list's rows in order, each row its fields in order.
+    // Each list's rows in order, each row its fields in order; a list is
+    // named within its section, as each family's section numbers its marks from 1.
     QHash<QString, QMap<int, QList<std::pair<QString, QString>>>> rows;
-    for (const QString& line : lines)
+    QString section;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) section = line;
         if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
-            rows[m.captured(1)][m.captured(2).toInt()] << std::pair{m.captured(3), m.captured(4)};
+            rows[section + m.captured(1)][m.captured(2).toInt()] << std::pair{m.captured(3), m.captured(4)};
+    }
     const auto empty = [](const QList<std::pair<QString, QString>>& fields) {
         for (const auto& [name, value] : fields) {
             if (name == QLatin1String("PhaseRef") || name == QLatin1String("Reference")) continue;
@@ -200,7 +204,9 @@ QByteArray withoutEmptyRows(const QByteArray& text) {
         return true;
     };
     QStringList out;
+    section.clear();
     for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('['))) section = line;
         if (row.match(line).hasMatch()) continue;
         const QRegularExpressionMatch m = count.match(line);
         if (!m.hasMatch()) {
@@ -209,7 +215,7 @@ QByteArray withoutEmptyRows(const QByteArray& text) {
         }
         QStringList kept;
         int n = 0;
-        for (const auto& fields : rows.value(m.captured(1))) {
+        for (const auto& fields : rows.value(section + m.captured(1))) {
             if (empty(fields)) continue;
             ++n;
             for (const auto& [name, value] : fields)
