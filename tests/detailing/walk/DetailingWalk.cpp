@@ -441,28 +441,27 @@ QByteArray DetailingWalk::snapshot() const {
 }
 
 // The marks an export writes and an import reads back. A mark without a
-// name (a row added in the Selected grid and left as it came) is left out:
-// the import refuses what it cannot read and says so in its log.
+// name or a quantity (a row added in the Selected grid and left as it came)
+// is left out: the import refuses what it cannot read and says so in its log.
 QStringList DetailingWalk::markList() const {
     QStringList out;
-    const auto named = [](const QString& mark) { return !mark.trimmed().isEmpty(); };
+    const auto named = [](const auto& m) { return !m.mark().trimmed().isEmpty() && m.Qty() > 0; };
     for (int i = 1; i <= bars().Count(); ++i) {
         const clsSVSection& b = bars().Item(i);
-        if (named(b.mark())) out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
+        if (named(b)) out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
     }
     const clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
     for (int i = 1; i <= torvanes.Count(); ++i)
-        if (named(torvanes.Item(i).mark()))
+        if (named(torvanes.Item(i)))
             out << QStringLiteral("TV %1 x%2").arg(torvanes.Item(i).mark()).arg(torvanes.Item(i).Qty());
     const clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
     for (int i = 1; i <= beams.Count(); ++i)
-        if (named(beams.Item(i).mark()))
+        if (named(beams.Item(i)))
             out << QStringLiteral("EB %1 x%2").arg(beams.Item(i).mark()).arg(beams.Item(i).Qty());
     const clsAccessories& accessories = AccessoryProject::accessories(Project());
     for (int i = 1; i <= accessories.Count(); ++i) {
         const clsAccessory& a = accessories.Item(i);
-        if (named(a.mark()))
-            out << QStringLiteral("AC %1/%2 x%3").arg(int(a.AccType())).arg(a.mark()).arg(a.Qty());
+        if (named(a)) out << QStringLiteral("AC %1/%2 x%3").arg(int(a.AccType())).arg(a.mark()).arg(a.Qty());
     }
     out.sort();
     return out;
