@@ -1005,7 +1005,12 @@ void DetailingWalk::check(const Step& step, const QByteArray& before, bool wasCl
             *entry = saved;
     }
 
-    if (step.act == Act::Open && clean && !name.trimmed().isEmpty()) {
+    // A file whose marks the catalogues no longer take (a section range typed
+    // that no list holds, kept as typed) opens without them, and says so.
+    const bool toldIgnored = std::any_of(m_prompts->asked.begin(), m_prompts->asked.end(), [](const auto& a) {
+        return a.text.contains(QLatin1String("details have been ignored"));
+    });
+    if (step.act == Act::Open && clean && !name.trimmed().isEmpty() && !toldIgnored) {
         const auto entry =
             std::find_if(m_saved.begin(), m_saved.end(), [&](const auto& s) { return s.first == name; });
         if (entry != m_saved.end()) {
