@@ -461,7 +461,11 @@ QStringList DetailingWalk::markList() const {
     const clsAccessories& accessories = AccessoryProject::accessories(Project());
     for (int i = 1; i <= accessories.Count(); ++i) {
         const clsAccessory& a = accessories.Item(i);
-        if (named(a)) out << QStringLiteral("AC %1/%2 x%3").arg(int(a.AccType())).arg(a.mark()).arg(a.Qty());
+        // A transfer record tells the two kinds of cleat apart by depth alone:
+        // a purlin/rail cleat of a Selvac depth is read back as a Selvac cleat.
+        const AccessoryType type =
+            a.AccType() == AccessoryType::PurlinRailCleats ? AccessoryType::SelvacCleats : a.AccType();
+        if (named(a)) out << QStringLiteral("AC %1/%2 x%3").arg(int(type)).arg(a.mark()).arg(a.Qty());
     }
     out.sort();
     return out;
