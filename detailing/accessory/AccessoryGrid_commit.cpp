@@ -7,6 +7,9 @@
 #include "detailing/accessory/AccessoryGrid.h"
 #include "detailing/accessory/AccessoryGridEditors.h"
 #include "detailing/accessory/AccessorySharedRules.h"
+#include "detailing/accessory/clsAccessories.h"
+#include "detailing/accessory/clsAccessory.h"
+#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "platform/vb/VbVariant.h"
 
@@ -36,13 +39,24 @@ struct AccessoryGrid::Commit {
     void set(int n, const vb::Variant& value) const {
         row.setText(FirstFieldColumn + n, AccessoryGridEditors::FieldValue_Grid(type, n, value));
         host.setFieldValue_Dets(n, value);
-        AccessoryFieldEngine::setFieldValue(host.Buffer_Accessories(), type, n, position, value);
+        store(n, value);
     }
     // A number decoded from a text: the text itself goes to all three places.
     void setText(int n, const QString& value) const {
         row.setText(FirstFieldColumn + n, value);
         host.setFieldValue_Dets(n, value);
-        AccessoryFieldEngine::setFieldValue(host.Buffer_Accessories(), type, n, position, value);
+        store(n, value);
+    }
+    // The project's accessory takes the value at once, before its row is
+    // committed: what that changes is a change of the project, even when the
+    // row is then refused.
+    void store(int n, const vb::Variant& value) const {
+        clsAccessories& list = host.Buffer_Accessories();
+        if (position < 1 || position > list.Count()) return;
+        const clsAccessory& a = list.Item(position);
+        const QString before = AccessoryFieldEngine::FieldValue(a, type, n).toString();
+        AccessoryFieldEngine::setFieldValue(list, type, n, position, value);
+        if (AccessoryFieldEngine::FieldValue(a, type, n).toString() != before) OpenProject::setDirty(true);
     }
     void enable(int n, bool on) const { row.setEnabled(FirstFieldColumn + n, on); }
 };

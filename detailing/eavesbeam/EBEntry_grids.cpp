@@ -18,6 +18,7 @@
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/VbNumbers.h"
 
 const GridCells::Vocabulary& EBEntry::StrutPosTexts() {
     // The strut positions are the Selvac and Torvane restraint positions.
@@ -30,6 +31,13 @@ QStringList angleTexts() {
     for (int a = 30; a >= -9; a -= 3)
         out << EBEntry::FlangeAngleText(a);
     return out;
+}
+
+// A flange angle typed into the list editor, as the Details tab's box reads
+// it: a number too large for the field is no angle (0), not an error. The
+// cell keeps what was typed, and its row is refused when it is left.
+qint16 typedAngle(const QString& text) {
+    return vb::toInt16(Common().MakeNumeric(text, qint32(0)).toDouble()).value_or(0);
 }
 
 bool isYes(const QString& text) {
@@ -89,7 +97,7 @@ const EntryFieldTable<EBEntry, clsEBSection>& EBEntry::SelFields() {
                    angleTexts());
            },
            [](EBEntry& c, const QString& text, Row&) {
-               c.setBuffer_FlangeAngle(GridCells::number16(text));
+               c.setBuffer_FlangeAngle(typedAngle(text));
                c.cboArray_Click(0);
                return false;
            },

@@ -436,6 +436,26 @@ TEST_F(AccessoryGridRows, ARowThatFailsItsCheckWritesNothingAndStays) {
     EXPECT_EQ(host.buffer->IntegerField(0), 2500) << "the buffer keeps the edit";
 }
 
+// The reference a cell builds goes into the project's accessory as the cell
+// is left: the project is changed then, whether or not its row is refused.
+TEST_F(AccessoryGridRows, AReferenceBuiltIntoTheProjectMarksItChangedThoughTheRowIsRefused) {
+    clsAccessory& a = add(AccessoryType::TubularTies, "R1", {{1, 450}});
+    FakeRow row = enter(a);
+    OpenProject::setDirty(false);
+    edit(a, row, 0, "TSB");
+    EXPECT_EQ(AccessoryFieldEngine::FieldValue(a, AccessoryType::TubularTies, 2).toString(), "TSB 0450");
+    EXPECT_TRUE(OpenProject::Dirty());
+
+    OpenProject::setDirty(false);
+    edit(a, row, 1, "450");
+    EXPECT_FALSE(OpenProject::Dirty()) << "the same reference again changes nothing";
+
+    host.valOK = false;
+    EXPECT_EQ(leave(a, row), GridCells::RowCommit::Refused);
+    edit(a, row, 1, "600");
+    EXPECT_TRUE(OpenProject::Dirty());
+}
+
 TEST_F(AccessoryGridRows, AnUnchangedRowOrARowWithoutAccessoryWritesNothing) {
     clsAccessory& a = stamped("A");
     FakeRow row = enter(a);

@@ -14,6 +14,7 @@
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/recordset/RecordSet.h"
 #include "platform/vb/VbConstants.h"
+#include "platform/vb/VbError.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>
@@ -498,12 +499,13 @@ TEST_F(EBEntryStandardHoles, AGroupIsRebuiltInTheHoleListAndTheGridFilledOnce) {
 TEST_F(EBEntrySelected, AnErrorInACellCommitIsToldAndLeavesTheBeam) {
     addBeam("E1");
     MemoryRow row = openOnRow(1);
-    // An angle beyond the field's width, typed into the list editor.
-    EXPECT_FALSE(e().Guarded(QStringLiteral("GridCell_LostFocus"),
-                             [&] { e().SelSections_CellCommit(1, 5, "99999", "-06", row); }));
+    // A commit that fails part way, after its cell was taken into the beam in hand.
+    EXPECT_FALSE(e().Guarded(QStringLiteral("GridCell_LostFocus"), [&] {
+        e().SelSections_CellCommit(1, 5, "+03", "-06", row);
+        throw vb::Error::overflow();
+    }));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_EQ(prompts.messages()[0].title, "Eaves Beam Entry");
     EXPECT_TRUE(prompts.messages()[0].text.startsWith("The command could not be completed."));
     EXPECT_EQ(beams().Item(1).FlangeAngle(), -6);
-    EXPECT_EQ(e().Buffer_FlangeAngle(), -6);
 }

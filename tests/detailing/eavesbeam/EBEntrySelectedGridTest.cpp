@@ -135,3 +135,24 @@ TEST_F(EBEntrySelectedGrid, ARowWithANumberItsFieldCannotHoldIsRefusedAndTheBeam
     EXPECT_EQ(b.Span(), 4000);
     EXPECT_EQ(b.FlangeAngle(), 3);
 }
+
+// Typed into the angle's list editor, a number the field cannot hold is left
+// like any other cell: the beam in hand takes no angle from it, and the row is
+// refused when left, as above; nothing fails on the way.
+TEST_F(EBEntrySelectedGrid, AnAngleCellTooLargeForItsFieldIsLeftWithoutFailing) {
+    addBeam("E1");
+    open(2);
+    e().setSelSections_CurrentIndex(1);
+    MemoryRow row(rowTexts(e().SelSections_RowTexts(beams().Item(1))));
+    e().SelSections_RowEntered(1, row);
+    for (const char* typed : {"40000", "-99999", "1e9"}) {
+        SCOPED_TRACE(typed);
+        row.texts[EBEntry::gfFlangeAngle] = QString::fromLatin1(typed);
+        EXPECT_NO_THROW(
+            e().SelSections_CellCommit(1, EBEntry::gfFlangeAngle, QString::fromLatin1(typed), "-06", row));
+        EXPECT_EQ(e().Buffer_FlangeAngle(), 0);
+        EXPECT_EQ(shown(), QStringList{});
+    }
+    EXPECT_EQ(e().SelSections_RowCommit(1, true, false, row), EBEntry::RowCommit::Refused);
+    EXPECT_EQ(beams().Item(1).FlangeAngle(), -6);
+}

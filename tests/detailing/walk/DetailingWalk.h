@@ -1,10 +1,11 @@
 #pragma once
 // A seeded walk through the detailing program as a user takes it: the main
-// window with the Selvac entry window behind its View item, driven with keys
-// and clicks, each message answered at random and each dialog worked through
-// at random. After every step it checks what the program must always hold;
-// what broke is kept, with the steps taken, rather than reported at once, so
-// that a failing walk can be shortened by running parts of it again.
+// window with the four entry windows behind its View items and the print
+// preview behind File, driven with keys and clicks, each message answered at
+// random and each dialog worked through at random. The entry steps work the
+// entry window in hand (the one last brought forward). After every step it checks what the program must
+// always hold; what broke is kept, with the steps taken, rather than reported at once, so that a failing walk
+// can be shortened by running parts of it again.
 #include <memory>
 #include <QList>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <random>
 
+class EntryForm;
+class frmPreview;
 class mdiMain;
 class QTimer;
 class QWidget;
@@ -22,8 +25,8 @@ enum class Act {
     OpenEntry,   // View > Selvac Entry
     NewMark,     // F7, then a mark and a quantity typed
     TypeQty,     // the quantity typed over
-    TypeLength,  // span 1-2 typed over
-    PickSection, // a section chosen from its list
+    TypeLength,  // the first length typed over (an accessory's first field)
+    PickSection, // a section chosen from its list (an accessory's type)
     ToggleCleats,
     Accept,     // F8
     Delete,     // Delete (F9)
@@ -32,7 +35,7 @@ enum class Act {
     AddHole,    // Add Hole (F11) and a distance typed
     DeleteHole, // Delete Hole (F12)
     PhaseQtys,  // Phase Qtys..., a quantity typed into a row, Accept or Cancel
-    Crimpends,  // Crimpends..., the ends' forming chosen, OK or Cancel
+    Crimpends,  // Crimpends..., the ends' forming chosen, OK or Cancel (Selvac)
     SwitchTab,  // Details to Selected or back
     GridEdit,   // a cell of the Selected grid typed over, then another row
     CloseEntry, // the entry window's frame closed
@@ -43,6 +46,12 @@ enum class Act {
     Properties, // File > Project Properties, its phases edited
     Export,
     Import,
+    OpenTorvane,   // View > Torvane Entry
+    OpenEavesBeam, // View > Eaves Beam Entry
+    OpenAccessory, // View > Accessory Entry
+    PickOption,    // one of the window's own lists or boxes: span type, flange angle, type...
+    TypeField,     // one of the window's other fields typed over, valid or not
+    Preview,       // File > Print Preview, the report chosen, the preview worked and closed
     Count
 };
 
@@ -78,6 +87,11 @@ private:
     void check(const Step& step, const QByteArray& before, bool wasClean);
     void fault(const QString& what);
     void answerDialog(QWidget& dialog);
+    void answerLater(QWidget* dialog);
+    void workPreview(frmPreview& preview);
+    // The entry window the entry steps work: the one in front, else the first open.
+    EntryForm* entryInHand() const;
+    void closeEntries();
     QByteArray snapshot() const;
     QStringList markList() const;
     QString nextFile(const char* ext);
@@ -98,6 +112,14 @@ private:
     // The last transfer file exported and the marks it holds.
     QString m_exported;
     QStringList m_exportedMarks;
+
+    // The print preview of the step: the project as it opened, whether it
+    // was then changed, and the files printed from it.
+    QPointer<EntryForm> m_inHandBefore; // the entry window the step began in
+    bool m_previewed = false;
+    QByteArray m_previewProject;
+    bool m_previewDirty = false;
+    QStringList m_printed;
 };
 
 // Runs steps in a fresh walk; the faults of the first step that broke.
