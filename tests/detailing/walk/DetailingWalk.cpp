@@ -2,6 +2,7 @@
 
 #include "../entry/ProgramFolder.h"
 #include "../project/FamilyHooks.h"
+#include "AnsweringPrompts.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
@@ -191,48 +192,7 @@ bool writesFile(Act act) {
 
 } // namespace
 
-// Answers each message box with one of its buttons at random, and each file
-// dialog with the next path given (cancelling when there is none).
-class AnsweringPrompts : public ScriptedPrompts {
-public:
-    struct Asked {
-        QString title, text;
-        int answer;
-    };
-    std::mt19937 rng;
-    QStringList paths;
-    QList<Asked> asked;
-    bool quiet = false; // every box answered with its default button
-
-    int msgBox(const QString& prompt, int buttons, const QString& title) override {
-        const QList<int> set = vb::buttonsOf(buttons);
-        const int a = quiet || set.isEmpty() ? vb::defaultAnswer(buttons) : set[int(rng() % set.size())];
-        asked << Asked{title, prompt, a};
-        answer(a);
-        return ScriptedPrompts::msgBox(prompt, buttons, title);
-    }
-    std::optional<QString> openFile(FileDialogRequest& request) override {
-        queuePath();
-        return ScriptedPrompts::openFile(request);
-    }
-    std::optional<QString> saveFile(FileDialogRequest& request) override {
-        queuePath();
-        return ScriptedPrompts::saveFile(request);
-    }
-    // Whether that question was asked and given that answer.
-    bool answered(const QString& text, int answer) const {
-        return std::any_of(asked.begin(), asked.end(),
-                           [&](const Asked& a) { return a.text == text && a.answer == answer; });
-    }
-
-private:
-    void queuePath() {
-        if (paths.isEmpty())
-            cancel();
-        else
-            answer(paths.takeFirst());
-    }
-};
+class AnsweringPrompts : public testsupport::AnsweringPrompts {};
 
 const char* actName(Act act) {
     static const char* names[] = {"OpenEntry",    "NewMark",    "TypeQty",   "TypeLength", "PickSection",
@@ -244,23 +204,15 @@ const char* actName(Act act) {
     return names[int(act)];
 }
 
+// Most of a session is spent in the entry window.
+const int stepWeights[] = {4, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2, 4, 3, 3, 1, 2, 1, 2, 1, 1};
+
 QList<Step> randomSteps(quint32 seed, int count) {
-    // How often each is taken: most of a session is spent in the entry window.
-    static const int weights[] = {4, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2, 4, 3, 3, 1, 2, 1, 2, 1, 1};
-    static_assert(std::size(weights) == size_t(Act::Count));
-    std::mt19937 rng(seed);
-    std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
-    QList<Step> steps;
-    for (int i = 0; i < count; ++i)
-        steps << Step{Act(pick(rng)), quint32(rng())};
-    return steps;
+    return testsupport::randomWalkSteps<Act>(seed, count, stepWeights);
 }
 
 QString stepTable(const QList<Step>& steps) {
-    QStringList rows;
-    for (const Step& s : steps)
-        rows << QStringLiteral("{Act::%1, %2u}").arg(QString::fromLatin1(actName(s.act))).arg(s.arg);
-    return rows.join(QStringLiteral(",\n"));
+    return testsupport::walkStepTable(steps, &actName);
 }
 
 DetailingWalk::DetailingWalk(const QString& folder)
@@ -710,42 +662,6 @@ void DetailingWalk::check(const Step& step, const QByteArray& before, bool wasCl
                             vb::vbNo) &&
         now != before)
         fault(QStringLiteral("closed without accepting, the project changed"));
-}
-
-QStringList replay(const QString& folder, const QList<Step>& steps, int* brokeAt) {
-    DetailingWalk walk(folder);
-    for (int i = 0; i < steps.size(); ++i) {
-        if (!walk.take(steps[i])) {
-            if (brokeAt) *brokeAt = i;
-            return walk.faults();
-        }
-    }
-    if (brokeAt) *brokeAt = -1;
-    return {};
-}
-
-QList<Step> shrink(const QString& folder, QList<Step> steps) {
-    int at = -1;
-    const QStringList first = replay(folder, steps, &at);
-    if (first.isEmpty()) return steps;
-    steps = steps.mid(0, at + 1);
-    const auto sameFault = [&](const QList<Step>& candidate) {
-        int where = -1;
-        const QStringList faults = replay(folder, candidate, &where);
-        return !faults.isEmpty() && faults.first() == first.first();
-    };
-    // Runs of steps left out, halving the run while none can go.
-    for (qsizetype run = std::max<qsizetype>(1, steps.size() / 2); run >= 1; run /= 2) {
-        for (qsizetype i = 0; i < steps.size();) {
-            QList<Step> candidate = steps;
-            candidate.remove(i, std::min(run, steps.size() - i));
-            if (!candidate.isEmpty() && sameFault(candidate))
-                steps = candidate;
-            else
-                i += run;
-        }
-    }
-    return steps;
 }
 
 } // namespace walk
