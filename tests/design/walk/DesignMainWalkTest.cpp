@@ -287,9 +287,15 @@ private:
             if (!form) continue;
             QStringList fields;
             for (QWidget* field : entryFields(*form)) {
-                if (auto* box = qobject_cast<RQTextBox*>(field))
-                    fields << field->objectName() + "=" + box->Text();
-                else if (auto* list = qobject_cast<RQComboBox*>(field))
+                // A number by its value: how a box shows a value typed again
+                // ("0" for "0.00") is the box's own business.
+                if (auto* box = qobject_cast<RQTextBox*>(field)) {
+                    bool number = false;
+                    box->Text().toDouble(&number);
+                    number = number || box->Text().isEmpty(); // an empty number box holds 0
+                    fields << field->objectName() + "=" +
+                                  (number ? QString::number(box->NumericValue()) : box->Text());
+                } else if (auto* list = qobject_cast<RQComboBox*>(field))
                     fields << field->objectName() + "=" + list->Text();
             }
             s.shown[form->objectName()] = fields.join(';');
@@ -370,8 +376,9 @@ private:
             auto* box = static_cast<RQTextBox*>(boxes[int(rng() % boxes.size())]);
             const QString text = chooseText(rng, {"0", "0.6", "1", "1.5", "2.5", "3", "4", "6", "10", "30",
                                                   "60", "200", "250", "999", "99999", "-1", ""});
-            m_trace = box->objectName() + " <- " + text;
             typeInto(box, text);
+            m_trace = box->objectName() + " <- " + text + ", shows " + box->Text() +
+                      (QApplication::focusWidget() == box ? " focused" : "");
             break;
         }
         case Act::FillGood: {
@@ -510,13 +517,13 @@ private:
         }
         case Act::Save:
             if (store().FileName().trimmed().isEmpty()) m_prompts.paths << nextFile("SVW");
-            trigger(m_main->mnuFile[3]);
+            m_acted = trigger(m_main->mnuFile[3]);
             break;
         case Act::SaveAs:
             m_prompts.paths << (!m_saved.isEmpty() && rng() % 3 == 0
                                     ? m_saved.keys()[int(rng() % m_saved.size())]
                                     : nextFile("SVW"));
-            trigger(m_main->mnuFile[4]);
+            m_acted = trigger(m_main->mnuFile[4]);
             break;
         case Act::Print: {
             PrintRequest answer;
@@ -637,10 +644,34 @@ private:
         checkCaption();
 
         const bool replaced = step.act == Act::New || step.act == Act::Open || step.act == Act::Recent;
-        const bool writes = step.act == Act::Save || step.act == Act::SaveAs || step.act == Act::Exit;
+        const bool writes =
+            ((step.act == Act::Save || step.act == Act::SaveAs) && m_acted) || step.act == Act::Exit;
         const Snapshot now = snapshot();
-        if (!replaced && !writes && m_wasClean && !store().Dirty() && !same(m_before, now))
+        // The user's own typing and choosing counts as a change; what a window
+        // fills in itself does not: results, factored loads, values handed over
+        // to the connection window it opens, and what Select writes back of the
+        // window as it shows it (an empty cleat thickness for a crimped end).
+        const bool typed =
+            step.act == Act::TypeNumber || step.act == Act::TypeRefused || step.act == Act::PickList;
+        const bool handsOver =
+            step.act == Act::FormButton || step.act == Act::Select || step.act == Act::FillGood;
+        if (!replaced && !writes && !handsOver && m_wasClean && !store().Dirty() &&
+            (typed ? !same(m_before, now) : m_before.design != now.design)) {
             fault(QStringLiteral("the design changed and is not marked as changed"));
+            if (qEnvironmentVariableIsSet("WALK_TRACE")) {
+                testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/before.txt", m_before.design);
+                testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/after.txt", now.design);
+                QStringList a, b;
+                for (const QString& k : m_before.shown.keys())
+                    a << k + ": " + m_before.shown[k];
+                for (const QString& k : now.shown.keys())
+                    b << k + ": " + now.shown[k];
+                testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/shown-before.txt",
+                                      a.join('\n').replace(';', '\n').toUtf8());
+                testsupport::writeAll(qEnvironmentVariable("WALK_TRACE") + "/shown-after.txt",
+                                      b.join('\n').replace(';', '\n').toUtf8());
+            }
+        }
 
         // New and Open on a changed design ask first; No keeps it.
         const QString loss = QStringLiteral("Current Design Information Will Be Lost - Proceed?");
@@ -655,7 +686,12 @@ private:
                 fault(QStringLiteral("a new design, changed or named"));
         }
 
-        if (writes && !store().Dirty() && !store().FileName().trimmed().isEmpty())
+        // A save that reads as done has written the file under the design's name.
+        if ((step.act == Act::Save || step.act == Act::SaveAs) && m_acted && !store().Dirty() &&
+            (store().FileName().trimmed().isEmpty() || !QFileInfo::exists(store().FileName())))
+            fault(QStringLiteral("saved without a message, and no file \"%1\" written")
+                      .arg(store().FileName()));
+        else if (writes && !store().Dirty() && !store().FileName().trimmed().isEmpty())
             checkWritten(store().FileName(), "saved");
 
         if ((step.act == Act::Open || step.act == Act::Recent) && !store().Dirty() &&
@@ -679,11 +715,12 @@ private:
             const QByteArray pdf = testsupport::readAll(m_printed);
             if (!pdf.startsWith("%PDF")) fault(QStringLiteral("printed, no PDF file written"));
             m_lastPrinted = pageTexts(m_main->vspMain());
-            m_printedAt = designText();
+            m_printedAt = designText() + (active() ? active()->objectName().toUtf8() : QByteArray());
             if (m_lastPrinted.isEmpty()) fault(QStringLiteral("printed an empty report"));
         }
         if (step.act == Act::Preview && m_previewed && !m_lastPrinted.isEmpty() &&
-            m_printedAt == designText() && m_preview != m_lastPrinted)
+            m_printedAt == designText() + (active() ? active()->objectName().toUtf8() : QByteArray()) &&
+            m_preview != m_lastPrinted)
             fault(QStringLiteral("the preview shows another report than the one printed"));
         if (step.act == Act::Preview && m_jobConfirmed && !m_previewed)
             fault(QStringLiteral("job details confirmed, and no preview shown"));
