@@ -459,6 +459,9 @@ private:
         if ((step.act == Act::Edit || step.act == Act::Wizard || step.act == Act::Options) &&
             m_dialogEnd == "cancelled" && now != m_before)
             fault(QStringLiteral("%1 cancelled, and the site changed").arg(actName(step.act)));
+        // The editor's one field typed was refused: it went back, and nothing changed.
+        if (step.act == Act::Edit && m_refused && now != m_before)
+            fault(QStringLiteral("a refused value (%1), and the site changed").arg(m_trace));
         if (step.act == Act::Heights && m_dialogEnd == "cancelled" &&
             (window().HeightList != m_heightsBefore || window().DiagonalList != m_diagonalsBefore))
             fault(QStringLiteral("heights cancelled, and the lists changed"));
