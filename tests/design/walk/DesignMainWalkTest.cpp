@@ -216,6 +216,7 @@ public:
         m_prompts.prints.clear();
         m_preview.clear();
         m_jobConfirmed = false;
+        m_printConfirmed = false;
         m_acted = false;
         m_before = snapshot();
         m_wasClean = !store().Dirty();
@@ -530,7 +531,15 @@ private:
             answer.outputFile = nextFile("pdf");
             m_printed = answer.outputFile;
             m_prompts.prints << answer;
-            if (!trigger(m_main->mnuFile[7])) m_printed.clear();
+            if (!trigger(m_main->mnuFile[7])) {
+                m_printed.clear();
+                break;
+            }
+            // What was printed, then previewed as the user checks it.
+            m_printedPages = pageTexts(m_main->vspMain());
+            m_printConfirmed = m_jobConfirmed;
+            m_previewed = false;
+            trigger(m_main->mnuFile[8]);
             break;
         }
         case Act::Preview:
@@ -711,10 +720,18 @@ private:
                 fault(QStringLiteral("opened, windows of the design before stay open"));
         }
 
-        if (step.act == Act::Print && !m_printed.isEmpty() && m_jobConfirmed) {
+        // Results are not kept in the design: a print stands for the preview
+        // only while nothing has been done in between but output.
+        if (step.act != Act::Print && step.act != Act::Preview && step.act != Act::Word &&
+            step.act != Act::WordFile)
+            m_lastPrinted.clear();
+        if (step.act == Act::Print && !m_printed.isEmpty() && m_printConfirmed && m_previewed &&
+            m_preview != m_printedPages)
+            fault(QStringLiteral("the preview shows another report than the one printed"));
+        if (step.act == Act::Print && !m_printed.isEmpty() && m_printConfirmed) {
             const QByteArray pdf = testsupport::readAll(m_printed);
             if (!pdf.startsWith("%PDF")) fault(QStringLiteral("printed, no PDF file written"));
-            m_lastPrinted = pageTexts(m_main->vspMain());
+            m_lastPrinted = m_printedPages;
             m_printedAt = designText() + (active() ? active()->objectName().toUtf8() : QByteArray());
             if (m_lastPrinted.isEmpty()) fault(QStringLiteral("printed an empty report"));
         }
@@ -769,7 +786,8 @@ private:
     bool m_previewed = false;
     QStringList m_preview;
     QString m_printed;
-    QStringList m_lastPrinted;
+    QStringList m_lastPrinted, m_printedPages;
+    bool m_printConfirmed = false;
     QByteArray m_printedAt;
     QString m_document;
     QStringList m_handedOver;
