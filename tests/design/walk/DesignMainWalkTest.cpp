@@ -556,7 +556,10 @@ private:
             trigger(m_main->mnuFile[11]);
             break;
         case Act::Exit: {
-            if (store().FileName().trimmed().isEmpty()) m_prompts.paths << nextFile("SVW");
+            // An unnamed design's save dialog, when Yes brings it, is sometimes cancelled.
+            m_exitPath.clear();
+            if (store().FileName().trimmed().isEmpty() && rng() % 3 != 0)
+                m_prompts.paths << (m_exitPath = nextFile("SVW"));
             const QPointer<mdiMain> watched(m_main);
             m_main->close();
             settle();
@@ -634,12 +637,16 @@ private:
                 if (!m_fileBefore.trimmed().isEmpty() && m_saved.contains(m_fileBefore) &&
                     testsupport::readAll(m_fileBefore) != m_saved[m_fileBefore])
                     fault(QStringLiteral("No wrote the design file"));
+            } else if (answer == vb::vbYes && m_fileBefore.trimmed().isEmpty() && m_exitPath.isEmpty()) {
+                // The save dialog cancelled: the program stays, with its changes.
+                if (!m_main)
+                    fault(QStringLiteral("Yes, the save dialog cancelled, and the window closed"));
+                else if (!store().Dirty())
+                    fault(QStringLiteral("Yes, the save dialog cancelled, and the changes went"));
             } else if (answer == vb::vbYes) {
                 // Saved under its name (or the one the dialog gave), then closed.
                 if (m_main) fault(QStringLiteral("Yes, and the save done, left the window open"));
-                const QString name = m_fileBefore.trimmed().isEmpty()
-                                         ? m_folder + QStringLiteral("/walk%1.SVW").arg(m_files)
-                                         : m_fileBefore;
+                const QString name = m_fileBefore.trimmed().isEmpty() ? m_exitPath : m_fileBefore;
                 const QByteArray bytes = testsupport::readAll(name);
                 if (bytes.isEmpty()) fault(QStringLiteral("Yes closed without saving"));
                 m_saved[name] = bytes;
@@ -790,6 +797,7 @@ private:
     bool m_printConfirmed = false;
     QByteArray m_printedAt;
     QString m_document;
+    QString m_exitPath; // the name the save dialog gives when closing asks to save
     QStringList m_handedOver;
 };
 
