@@ -669,8 +669,11 @@ private:
         // window as it shows it (an empty cleat thickness for a crimped end).
         const bool typed =
             step.act == Act::TypeNumber || step.act == Act::TypeRefused || step.act == Act::PickList;
-        const bool handsOver =
-            step.act == Act::FormButton || step.act == Act::Select || step.act == Act::FillGood;
+        // Another section chosen from the list recomputes the case, inputs
+        // derived from the section with it (a flange's eccentricity), and is
+        // no edit either.
+        const bool handsOver = step.act == Act::FormButton || step.act == Act::Select ||
+                               step.act == Act::FillGood || step.act == Act::PickSection;
         if (!replaced && !writes && !handsOver && m_wasClean && !store().Dirty() &&
             (typed ? !same(m_before, now) : m_before.design != now.design)) {
             fault(QStringLiteral("the design changed and is not marked as changed"));
