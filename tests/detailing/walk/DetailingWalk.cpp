@@ -2,6 +2,7 @@
 
 #include "../entry/ProgramFolder.h"
 #include "../project/FamilyHooks.h"
+#include "AnsweringPrompts.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryOptions.h"
 #include "detailing/accessory/AccessoryProject.h"
@@ -263,36 +264,10 @@ bool writesFile(Act act) {
 
 } // namespace
 
-// Answers each message box with one of its buttons at random, and each file
-// dialog with the next path given (cancelling when there is none).
-class AnsweringPrompts : public ScriptedPrompts {
+// The walk's prompts, with a print dialog cancelled, or printing to the next
+// file given; a printer set-up cancelled or confirmed as it is.
+class AnsweringPrompts : public testsupport::AnsweringPrompts {
 public:
-    struct Asked {
-        QString title, text;
-        int answer;
-    };
-    std::mt19937 rng;
-    QStringList paths;
-    QList<Asked> asked;
-    bool quiet = false; // every box answered with its default button
-
-    int msgBox(const QString& prompt, int buttons, const QString& title) override {
-        const QList<int> set = vb::buttonsOf(buttons);
-        const int a = quiet || set.isEmpty() ? vb::defaultAnswer(buttons) : set[int(rng() % set.size())];
-        asked << Asked{title, prompt, a};
-        answer(a);
-        return ScriptedPrompts::msgBox(prompt, buttons, title);
-    }
-    std::optional<QString> openFile(FileDialogRequest& request) override {
-        queuePath();
-        return ScriptedPrompts::openFile(request);
-    }
-    std::optional<QString> saveFile(FileDialogRequest& request) override {
-        queuePath();
-        return ScriptedPrompts::saveFile(request);
-    }
-    // A print dialog cancelled, or printing to the next file given; a printer
-    // set-up cancelled or confirmed as it is.
     std::function<QString()> printFile;
     QStringList printed;
     bool printDialog(PrintRequest& request) override {
@@ -307,19 +282,6 @@ public:
         }
         return true;
     }
-    // Whether that question was asked and given that answer.
-    bool answered(const QString& text, int answer) const {
-        return std::any_of(asked.begin(), asked.end(),
-                           [&](const Asked& a) { return a.text == text && a.answer == answer; });
-    }
-
-private:
-    void queuePath() {
-        if (paths.isEmpty())
-            cancel();
-        else
-            answer(paths.takeFirst());
-    }
 };
 
 const char* actName(Act act) {
@@ -333,24 +295,16 @@ const char* actName(Act act) {
     return names[int(act)];
 }
 
+// Most of a session is spent in the entry window.
+const int stepWeights[] = {3, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2,
+                           4, 3, 3, 1, 2, 1, 2, 1, 1, 3, 3, 3, 4, 4, 2};
+
 QList<Step> randomSteps(quint32 seed, int count) {
-    // How often each is taken: most of a session is spent in the entry window.
-    static const int weights[] = {3, 6, 3, 3, 2, 1, 7, 2, 2, 3, 2, 1, 2, 1, 2,
-                                  4, 3, 3, 1, 2, 1, 2, 1, 1, 3, 3, 3, 4, 4, 2};
-    static_assert(std::size(weights) == size_t(Act::Count));
-    std::mt19937 rng(seed);
-    std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
-    QList<Step> steps;
-    for (int i = 0; i < count; ++i)
-        steps << Step{Act(pick(rng)), quint32(rng())};
-    return steps;
+    return testsupport::randomWalkSteps<Act>(seed, count, stepWeights);
 }
 
 QString stepTable(const QList<Step>& steps) {
-    QStringList rows;
-    for (const Step& s : steps)
-        rows << QStringLiteral("{Act::%1, %2u}").arg(QString::fromLatin1(actName(s.act))).arg(s.arg);
-    return rows.join(QStringLiteral(",\n"));
+    return testsupport::walkStepTable(steps, &actName);
 }
 
 DetailingWalk::DetailingWalk(const QString& folder)
@@ -1053,42 +1007,6 @@ void DetailingWalk::check(const Step& step, const QByteArray& before, bool wasCl
          m_prompts->answered(QStringLiteral("Do you want to accept this mark?"), vb::vbNo)) &&
         now != before)
         fault(QStringLiteral("closed without accepting, the project changed"));
-}
-
-QStringList replay(const QString& folder, const QList<Step>& steps, int* brokeAt) {
-    DetailingWalk walk(folder);
-    for (int i = 0; i < steps.size(); ++i) {
-        if (!walk.take(steps[i])) {
-            if (brokeAt) *brokeAt = i;
-            return walk.faults();
-        }
-    }
-    if (brokeAt) *brokeAt = -1;
-    return {};
-}
-
-QList<Step> shrink(const QString& folder, QList<Step> steps) {
-    int at = -1;
-    const QStringList first = replay(folder, steps, &at);
-    if (first.isEmpty()) return steps;
-    steps = steps.mid(0, at + 1);
-    const auto sameFault = [&](const QList<Step>& candidate) {
-        int where = -1;
-        const QStringList faults = replay(folder, candidate, &where);
-        return !faults.isEmpty() && faults.first() == first.first();
-    };
-    // Runs of steps left out, halving the run while none can go.
-    for (qsizetype run = std::max<qsizetype>(1, steps.size() / 2); run >= 1; run /= 2) {
-        for (qsizetype i = 0; i < steps.size();) {
-            QList<Step> candidate = steps;
-            candidate.remove(i, std::min(run, steps.size() - i));
-            if (!candidate.isEmpty() && sameFault(candidate))
-                steps = candidate;
-            else
-                i += run;
-        }
-    }
-    return steps;
 }
 
 } // namespace walk

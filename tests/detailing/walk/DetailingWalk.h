@@ -6,6 +6,8 @@
 // entry window in hand (the one last brought forward). After every step it checks what the program must
 // always hold; what broke is kept, with the steps taken, rather than reported at once, so that a failing walk
 // can be shortened by running parts of it again.
+#include "WalkRunner.h"
+
 #include <memory>
 #include <QList>
 #include <QPointer>
@@ -57,10 +59,8 @@ enum class Act {
 
 const char* actName(Act act);
 
-struct Step {
-    Act act;
-    quint32 arg; // what the step chooses, and how its questions are answered
-};
+// arg chooses what the step does, and how its questions are answered.
+using Step = testsupport::WalkStep<Act>;
 
 // Steps drawn from the seed.
 QList<Step> randomSteps(quint32 seed, int count);
@@ -122,10 +122,7 @@ private:
     QStringList m_printed;
 };
 
-// Runs steps in a fresh walk; the faults of the first step that broke.
-QStringList replay(const QString& folder, const QList<Step>& steps, int* brokeAt = nullptr);
-// The shortest run of steps (one at a time left out while the walk still
-// breaks) that still breaks as steps do.
-QList<Step> shrink(const QString& folder, QList<Step> steps);
+// How often each act is drawn.
+extern const int stepWeights[int(Act::Count)];
 
 } // namespace walk

@@ -5,54 +5,24 @@
 // two project texts of a failed reopening there).
 #include "DetailingWalk.h"
 
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
 
 using namespace walk;
 
-namespace {
-
-// The walk's faults with the shortest run of steps that still shows them.
-std::string explain(const QList<Step>& steps) {
-    int at = -1;
-    const QStringList faults = replay(QStringLiteral("walk"), steps, &at);
-    if (faults.isEmpty()) return {};
-    const QList<Step> shortest = shrink(QStringLiteral("walk"), steps);
-    return QStringLiteral("step %1 (%2): %3\nshortest run of steps:\n%4\n")
-        .arg(at + 1)
-        .arg(QString::fromLatin1(actName(steps[at].act)))
-        .arg(faults.join(QStringLiteral("; ")), stepTable(shortest))
-        .toStdString();
-}
-
-} // namespace
-
 TEST(DetailingWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    const quint32 seed = testsupport::walkSeed();
-    const int count = testsupport::walkSteps(300);
-    const QList<Step> steps = randomSteps(seed, count);
+    bool dumped = false;
+    const std::string fault =
+        testsupport::seededWalk<DetailingWalk>(QStringLiteral("walk"), 300, stepWeights, &actName, &dumped);
     // WALK_DUMP: the steps written to that file (for StepsFromAFile), not taken.
-    if (const QString dump = qEnvironmentVariable("WALK_DUMP"); !dump.isEmpty()) {
-        QByteArray lines;
-        for (const Step& s : steps)
-            lines += QByteArray::number(int(s.act)) + ' ' + QByteArray::number(s.arg) + '\n';
-        testsupport::writeAll(dump, lines);
-        GTEST_SKIP() << "steps written to " << dump.toStdString();
-    }
-    const std::string fault = explain(steps);
-    EXPECT_EQ(fault, "") << "seed " << seed;
+    if (dumped) GTEST_SKIP() << "steps written to " << qEnvironmentVariable("WALK_DUMP").toStdString();
+    EXPECT_EQ(fault, "") << "seed " << testsupport::walkSeed();
 }
 
 // Steps read from the file WALK_FILE names (an act number and an argument a
 // line), run without shortening: for a walk that hangs, shortened from outside.
 TEST(DetailingWalk, StepsFromAFile) {
-    const QString file = qEnvironmentVariable("WALK_FILE");
-    if (file.isEmpty()) GTEST_SKIP() << "WALK_FILE names no file of steps";
-    QList<Step> steps;
-    for (const QByteArray& line : testsupport::readAll(file).split('\n')) {
-        const QList<QByteArray> parts = line.simplified().split(' ');
-        if (parts.size() == 2) steps << Step{Act(parts[0].toInt()), parts[1].toUInt()};
-    }
-    EXPECT_EQ(replay(QStringLiteral("walk"), steps).join("; ").toStdString(), "");
+    bool named = false;
+    const QString faults = testsupport::walkFromFile<DetailingWalk, Act>(QStringLiteral("walk"), &named);
+    if (!named) GTEST_SKIP() << "WALK_FILE names no file of steps";
+    EXPECT_EQ(faults.toStdString(), "");
 }
