@@ -143,3 +143,22 @@ template <class Walk, class Act> QString walkFromFile(const QString& folder, boo
 }
 
 } // namespace testsupport
+
+// The two tests of a walk: the seeded walk of suiteSteps steps (WALK_SEED,
+// WALK_STEPS; with WALK_DUMP its steps are written to that file, not taken),
+// and the steps WALK_FILE names, run without shortening (for a walk that
+// hangs, shortened from outside).
+#define WALK_TESTS(Suite, Walk, Act, suiteSteps, weights, actName)                                           \
+    TEST(Suite, ASeededWalkKeepsWhatMustAlwaysHold) {                                                        \
+        bool dumped = false;                                                                                 \
+        const std::string fault =                                                                            \
+            testsupport::seededWalk<Walk>(QStringLiteral("walk"), suiteSteps, weights, &actName, &dumped);   \
+        if (dumped) GTEST_SKIP() << "steps written to " << qEnvironmentVariable("WALK_DUMP").toStdString();  \
+        EXPECT_EQ(fault, "") << "seed " << testsupport::walkSeed();                                          \
+    }                                                                                                        \
+    TEST(Suite, StepsFromAFile) {                                                                            \
+        bool named = false;                                                                                  \
+        const QString faults = testsupport::walkFromFile<Walk, Act>(QStringLiteral("walk"), &named);         \
+        if (!named) GTEST_SKIP() << "WALK_FILE names no file of steps";                                      \
+        EXPECT_EQ(faults.toStdString(), "");                                                                 \
+    }

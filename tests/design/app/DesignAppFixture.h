@@ -14,6 +14,7 @@
 #include "framework/clsSaveFile.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
+#include "UserFiles.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -36,16 +37,7 @@ using svdesign::mdiMain;
 
 namespace designapp {
 
-inline void forgetUserFiles() {
-    QDir user(Common().userFolderWithSlash());
-    for (const QFileInfo& entry :
-         user.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            user.remove(entry.fileName());
-    }
-}
+using testsupport::forgetUserFiles;
 
 // Closes every modal dialog as soon as it shows (the disclaimer, say), unless
 // answer takes it (true when it did).

@@ -19,6 +19,7 @@
 #include "design/forms/frmMezzInp.h"
 #include "design/forms/frmSelAnotherSect.h"
 #include "design/reports/clsReports.h"
+#include "DialogWatch.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -37,6 +38,7 @@
 #include "tests/design/forms/FormTables.h"
 #include "tests/platform/word/TemplateFixture.h"
 #include "TestSupport.h"
+#include "UserFiles.h"
 #include "WalkRunner.h"
 
 #include <gtest/gtest.h>
@@ -131,16 +133,7 @@ QStringList pageTexts(const PrintControl& control) {
     return texts;
 }
 
-void forgetUserFiles() {
-    QDir user(Common().userFolderWithSlash());
-    for (const QFileInfo& entry :
-         user.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            user.remove(entry.fileName());
-    }
-}
+using testsupport::forgetUserFiles;
 
 const QString reportNames[] = {QStringLiteral("repfrmColmInp"),  QStringLiteral("repfrmColmTop"),
                                QStringLiteral("repfrmConninpc"), QStringLiteral("repfrmConninms"),
@@ -176,15 +169,7 @@ public:
             word->setOutputFolder(m_folder);
         }
         startSession();
-        QObject::connect(&m_dialogs, &QTimer::timeout, [this] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (!d || d == m_handled) return;
-            m_handled = d;
-            QTimer::singleShot(0, d, [this, dialog = QPointer<QWidget>(d)] {
-                if (dialog) answerDialog(*dialog);
-            });
-        });
-        m_dialogs.start(5);
+        m_dialogs.start();
     }
 
     ~DesignMainWalk() {
@@ -208,7 +193,7 @@ public:
     bool take(const Step& step) {
         ++m_step;
         // No dialog is open between steps; one shown again is answered afresh.
-        m_handled = nullptr;
+        m_dialogs.forget();
         m_prompts.rng.seed(step.arg ^ 0x9e3779b9u);
         m_dialogRng.seed(step.arg ^ 0x7f4a7c15u);
         m_prompts.asked.clear();
@@ -777,8 +762,11 @@ private:
     FormTables m_tables;
     testsupport::AnsweringPrompts m_prompts;
     QPointer<mdiMain> m_main;
-    QTimer m_dialogs;
-    QPointer<QWidget> m_handled;
+    testsupport::DialogWatch m_dialogs{[this](QWidget& d) {
+        QTimer::singleShot(0, &d, [this, dialog = QPointer<QWidget>(&d)] {
+            if (dialog) answerDialog(*dialog);
+        });
+    }};
     std::mt19937 m_dialogRng;
     QString m_folder, m_programFolder;
     int m_files = 0;
@@ -806,17 +794,4 @@ private:
 
 } // namespace
 
-TEST(DesignMainWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    bool dumped = false;
-    const std::string fault =
-        testsupport::seededWalk<DesignMainWalk>(QStringLiteral("walk"), 150, weights, &actName, &dumped);
-    if (dumped) GTEST_SKIP() << "steps written to " << qEnvironmentVariable("WALK_DUMP").toStdString();
-    EXPECT_EQ(fault, "") << "seed " << testsupport::walkSeed();
-}
-
-TEST(DesignMainWalk, StepsFromAFile) {
-    bool named = false;
-    const QString faults = testsupport::walkFromFile<DesignMainWalk, Act>(QStringLiteral("walk"), &named);
-    if (!named) GTEST_SKIP() << "WALK_FILE names no file of steps";
-    EXPECT_EQ(faults.toStdString(), "");
-}
+WALK_TESTS(DesignMainWalk, DesignMainWalk, Act, 150, weights, actName)

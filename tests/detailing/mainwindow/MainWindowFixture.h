@@ -21,6 +21,7 @@
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
+#include "UserFiles.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,18 +40,7 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
 
 namespace mainwindow {
 
-// Empties the user folder (in the tests' private home), so every test starts
-// as on a first run; a folder a test put where a file belongs goes too.
-inline void forgetUserFiles() {
-    QDir user(Common().userFolderWithSlash());
-    for (const QFileInfo& entry :
-         user.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.isDir())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            user.remove(entry.fileName());
-    }
-}
+using testsupport::forgetUserFiles;
 
 // Closes every modal dialog as soon as it shows (the disclaimer, say).
 class ModalCloser {

@@ -308,8 +308,7 @@ QString stepTable(const QList<Step>& steps) {
 }
 
 DetailingWalk::DetailingWalk(const QString& folder)
-    : m_prompts(std::make_unique<AnsweringPrompts>()), m_dialogs(std::make_unique<QTimer>()),
-      m_folder(testsupport::freshFolder(folder)) {
+    : m_prompts(std::make_unique<AnsweringPrompts>()), m_folder(testsupport::freshFolder(folder)) {
     entrywindow::enterFreshProgramFolder();
     SetDetailing(
         std::make_unique<clsDetailing>(Haldor().PathToApplicationINI(), basDetailing::ApplicationTitle()));
@@ -339,21 +338,15 @@ DetailingWalk::DetailingWalk(const QString& folder)
     QApplication::setActiveWindow(m_main);
     (void)QTest::qWaitForWindowActive(m_main);
 
-    QObject::connect(m_dialogs.get(), &QTimer::timeout, [this] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (d && d == m_handled && ++m_stillOpen == 400) {
-            fault(QStringLiteral("a dialog stays open: ") + d->objectName());
-            d->close();
-        }
-        if (!d || d == m_handled) return;
-        m_stillOpen = 0;
-        m_handled = d;
-        if (qEnvironmentVariableIsSet("WALK_TRACE")) qInfo() << "dialog" << d->objectName();
-        // Answered from a timer of its own, so that a dialog its answer opens
-        // (the phase split behind a properties dialog's OK) is seen and answered too.
-        answerLater(d);
-    });
-    m_dialogs->start(5);
+    m_dialogs = std::make_unique<testsupport::DialogWatch>(
+        [this](QWidget& d) {
+            if (qEnvironmentVariableIsSet("WALK_TRACE")) qInfo() << "dialog" << d.objectName();
+            // Answered from a timer of its own, so that a dialog its answer opens
+            // (the phase split behind a properties dialog's OK) is seen and answered too.
+            answerLater(&d);
+        },
+        [this](QWidget& d) { fault(QStringLiteral("a dialog stays open: ") + d.objectName()); });
+    m_dialogs->start();
 }
 
 void DetailingWalk::answerLater(QWidget* d) {

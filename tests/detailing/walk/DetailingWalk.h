@@ -6,6 +6,7 @@
 // entry window in hand (the one last brought forward). After every step it checks what the program must
 // always hold; what broke is kept, with the steps taken, rather than reported at once, so that a failing walk
 // can be shortened by running parts of it again.
+#include "DialogWatch.h"
 #include "WalkRunner.h"
 
 #include <memory>
@@ -98,9 +99,7 @@ private:
 
     std::unique_ptr<AnsweringPrompts> m_prompts;
     QPointer<mdiMain> m_main;
-    std::unique_ptr<QTimer> m_dialogs;
-    QPointer<QWidget> m_handled;
-    int m_stillOpen = 0; // ticks since the dialog in hand was answered
+    std::unique_ptr<testsupport::DialogWatch> m_dialogs;
     std::mt19937 m_dialogRng;
     QString m_folder;
     int m_files = 0;

@@ -9,20 +9,4 @@
 
 using namespace walk;
 
-TEST(DetailingWalk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    bool dumped = false;
-    const std::string fault =
-        testsupport::seededWalk<DetailingWalk>(QStringLiteral("walk"), 300, stepWeights, &actName, &dumped);
-    // WALK_DUMP: the steps written to that file (for StepsFromAFile), not taken.
-    if (dumped) GTEST_SKIP() << "steps written to " << qEnvironmentVariable("WALK_DUMP").toStdString();
-    EXPECT_EQ(fault, "") << "seed " << testsupport::walkSeed();
-}
-
-// Steps read from the file WALK_FILE names (an act number and an argument a
-// line), run without shortening: for a walk that hangs, shortened from outside.
-TEST(DetailingWalk, StepsFromAFile) {
-    bool named = false;
-    const QString faults = testsupport::walkFromFile<DetailingWalk, Act>(QStringLiteral("walk"), &named);
-    if (!named) GTEST_SKIP() << "WALK_FILE names no file of steps";
-    EXPECT_EQ(faults.toStdString(), "");
-}
+WALK_TESTS(DetailingWalk, DetailingWalk, Act, 300, stepWeights, actName)

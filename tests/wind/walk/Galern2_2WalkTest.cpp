@@ -8,6 +8,7 @@
 // WALK_SEED and WALK_STEPS run a longer walk by hand; WALK_DUMP and
 // WALK_FILE write and replay its steps; WALK_TRACE prints each step.
 #include "AnsweringPrompts.h"
+#include "DialogWatch.h"
 #include "framework/frmPreview.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
@@ -131,20 +132,7 @@ public:
         m_home = m_folder + "/home";
         QDir().mkpath(m_home);
         start();
-        QObject::connect(&m_dialogs, &QTimer::timeout, [this] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (d && d == m_handled && ++m_stillOpen == 400) {
-                fault(QStringLiteral("a dialog stays open: ") + d->objectName());
-                d->close();
-            }
-            if (!d || d == m_handled) return;
-            m_stillOpen = 0;
-            m_handled = d;
-            QTimer::singleShot(0, d, [this, dialog = QPointer<QWidget>(d)] {
-                if (dialog) answerDialog(*dialog);
-            });
-        });
-        m_dialogs.start(5);
+        m_dialogs.start();
     }
     ~Galern2_2Walk() {
         m_dialogs.stop();
@@ -157,7 +145,7 @@ public:
     bool take(const Step& step) {
         ++m_step;
         // No dialog is open between steps; one shown again is answered afresh.
-        m_handled = nullptr;
+        m_dialogs.forget();
         m_prompts.rng.seed(step.arg ^ 0x9e3779b9u);
         m_dialogRng.seed(step.arg ^ 0x7f4a7c15u);
         m_prompts.asked.clear();
@@ -519,9 +507,13 @@ private:
 
     testsupport::AnsweringPrompts m_prompts;
     std::unique_ptr<Program> m_program;
-    QTimer m_dialogs;
-    QPointer<QWidget> m_handled;
-    int m_stillOpen = 0;
+    testsupport::DialogWatch m_dialogs{
+        [this](QWidget& d) {
+            QTimer::singleShot(0, &d, [this, dialog = QPointer<QWidget>(&d)] {
+                if (dialog) answerDialog(*dialog);
+            });
+        },
+        [this](QWidget& d) { fault(QStringLiteral("a dialog stays open: ") + d.objectName()); }};
     std::mt19937 m_dialogRng;
     QString m_folder, m_home;
     int m_files = 0;
@@ -546,17 +538,4 @@ private:
 
 } // namespace
 
-TEST(Galern2_2Walk, ASeededWalkKeepsWhatMustAlwaysHold) {
-    bool dumped = false;
-    const std::string fault =
-        testsupport::seededWalk<Galern2_2Walk>(QStringLiteral("walk"), 150, weights, &actName, &dumped);
-    if (dumped) GTEST_SKIP() << "steps written to " << qEnvironmentVariable("WALK_DUMP").toStdString();
-    EXPECT_EQ(fault, "") << "seed " << testsupport::walkSeed();
-}
-
-TEST(Galern2_2Walk, StepsFromAFile) {
-    bool named = false;
-    const QString faults = testsupport::walkFromFile<Galern2_2Walk, Act>(QStringLiteral("walk"), &named);
-    if (!named) GTEST_SKIP() << "WALK_FILE names no file of steps";
-    EXPECT_EQ(faults.toStdString(), "");
-}
+WALK_TESTS(Galern2_2Walk, Galern2_2Walk, Act, 150, weights, actName)
