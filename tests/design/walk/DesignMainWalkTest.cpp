@@ -19,7 +19,6 @@
 #include "design/forms/frmMezzInp.h"
 #include "design/forms/frmSelAnotherSect.h"
 #include "design/reports/clsReports.h"
-#include "DialogWatch.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -40,6 +39,7 @@
 #include "TestSupport.h"
 #include "UserFiles.h"
 #include "WalkRunner.h"
+#include "WalkWidgets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,16 +100,8 @@ static_assert(std::size(weights) == size_t(Act::Count));
 
 using Step = testsupport::WalkStep<Act>;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-QString chooseText(std::mt19937& rng, std::initializer_list<const char*> from) {
-    return QString::fromLatin1(*(from.begin() + rng() % from.size()));
-}
+using testsupport::chooseText;
+using testsupport::settle;
 
 bool click(QAbstractButton* button) {
     if (!button || !button->isVisible() || !button->isEnabled()) return false;

@@ -84,20 +84,9 @@ namespace walk {
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-template <typename T> const T& choose(std::mt19937& rng, std::initializer_list<T> from) {
-    return *(from.begin() + rng() % from.size());
-}
-
-QString chooseText(std::mt19937& rng, std::initializer_list<const char*> from) {
-    return QString::fromLatin1(choose(rng, from));
-}
+using testsupport::choose;
+using testsupport::chooseText;
+using testsupport::settle;
 
 // A click where a user can click: on a button shown and enabled.
 bool click(QAbstractButton* button) {

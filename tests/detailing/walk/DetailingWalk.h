@@ -6,8 +6,8 @@
 // entry window in hand (the one last brought forward). After every step it checks what the program must
 // always hold; what broke is kept, with the steps taken, rather than reported at once, so that a failing walk
 // can be shortened by running parts of it again.
-#include "DialogWatch.h"
 #include "WalkRunner.h"
+#include "WalkWidgets.h"
 
 #include <memory>
 #include <QList>

@@ -8,7 +8,6 @@
 // WALK_SEED and WALK_STEPS run a longer walk by hand; WALK_DUMP and
 // WALK_FILE write and replay its steps; WALK_TRACE prints each step.
 #include "AnsweringPrompts.h"
-#include "DialogWatch.h"
 #include "framework/frmPreview.h"
 #include "platform/controls/RQTextBox.h"
 #include "platform/print/PrintControl.h"
@@ -17,6 +16,7 @@
 #include "platform/vb/VbConstants.h"
 #include "TestSupport.h"
 #include "WalkRunner.h"
+#include "WalkWidgets.h"
 #include "wind/app/TAboutF.h"
 #include "wind/app/TGalern2_2F.h"
 #include "wind/app/THaEnterF.h"
@@ -80,16 +80,8 @@ static_assert(std::size(weights) == size_t(Act::Count));
 
 using Step = testsupport::WalkStep<Act>;
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-QString chooseText(std::mt19937& rng, std::initializer_list<const char*> from) {
-    return QString::fromLatin1(*(from.begin() + rng() % from.size()));
-}
+using testsupport::chooseText;
+using testsupport::settle;
 
 bool clickTool(QToolButton* button) {
     if (!button->isVisible() || !button->isEnabled()) return false;
