@@ -56,6 +56,15 @@ public:
             answerPrint(prints.takeFirst());
         return ScriptedPrompts::printDialog(request);
     }
+    // A step begins: its answers drawn from its own argument, nothing asked or
+    // queued yet.
+    void newStep(quint32 arg) {
+        rng.seed(arg ^ 0x9e3779b9u);
+        asked.clear();
+        paths.clear();
+        prints.clear();
+        inputs.clear();
+    }
     // Whether that question was asked and given that answer.
     bool answered(const QString& text, int answer) const {
         return std::any_of(asked.begin(), asked.end(),

@@ -186,11 +186,8 @@ public:
         ++m_step;
         // No dialog is open between steps; one shown again is answered afresh.
         m_dialogs.forget();
-        m_prompts.rng.seed(step.arg ^ 0x9e3779b9u);
+        m_prompts.newStep(step.arg);
         m_dialogRng.seed(step.arg ^ 0x7f4a7c15u);
-        m_prompts.asked.clear();
-        m_prompts.paths.clear();
-        m_prompts.prints.clear();
         m_preview.clear();
         m_jobConfirmed = false;
         m_printConfirmed = false;

@@ -842,10 +842,8 @@ void DetailingWalk::act(const Step& step, std::mt19937& rng) {
 
 bool DetailingWalk::take(const Step& step) {
     ++m_step;
-    m_prompts->rng.seed(step.arg ^ 0x9e3779b9u);
+    m_prompts->newStep(step.arg);
     m_dialogRng.seed(step.arg ^ 0x7f4a7c15u);
-    m_prompts->asked.clear();
-    m_prompts->paths.clear();
     m_prompts->printed.clear();
     m_previewed = false;
     m_inHandBefore = entryInHand();
