@@ -22,6 +22,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/word/WordOutput.h"
+#include "ReportRecordings.h"
 #include "tests/design/forms/FormTables.h"
 #include "tests/platform/word/TemplateFixture.h"
 
@@ -175,14 +176,6 @@ TEST_F(ColumnWindowsTrial, DesignPickAnotherCheckBaseAndTopSaveAndReopen) {
     EXPECT_EQ(shown(base->control("cboConnType")), "Crimpend");
 }
 
-QStringList pageTexts(const PrintControl& control) {
-    QStringList texts;
-    for (int p = 1; p <= control.PageCount(); ++p)
-        for (const PrintOp& op : control.page(p).ops)
-            if (op.kind == PrintOp::Kind::Text) texts << op.text;
-    return texts;
-}
-
 // A checked column printed to a PDF file and previewed: the job details are
 // confirmed as they stand, and the preview shows what was printed.
 TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
@@ -195,7 +188,7 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
             return true;
         }
         if (auto* preview = qobject_cast<frmPreview*>(modal))
-            previewed = pageTexts(preview->vspPreview->control());
+            previewed = testsupport::textsOf(preview->vspPreview->control());
         return false;
     };
     mdiMain& w = load();
@@ -213,7 +206,7 @@ TEST_F(ColumnWindowsTrial, ACheckedColumnPrintsToPdfAndPreviewsItsReport) {
     EXPECT_TRUE(m_prompts.messages().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(testsupport::readAll(pdf).startsWith("%PDF"));
-    const QStringList printed = pageTexts(w.vspMain());
+    const QStringList printed = testsupport::textsOf(w.vspMain());
     EXPECT_TRUE(printed.contains("Selvac Design Software  -  Column Design Report"));
     EXPECT_TRUE(printed.contains(section));
     EXPECT_EQ(w.vspMain().DocName(), "Column Design Report");

@@ -34,6 +34,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/vb/VbConstants.h"
 #include "platform/word/WordOutput.h"
+#include "ReportRecordings.h"
 #include "tests/design/forms/FormTables.h"
 #include "tests/platform/word/TemplateFixture.h"
 #include "TestSupport.h"
@@ -117,13 +118,7 @@ bool trigger(QAction* action) {
     return true;
 }
 
-QStringList pageTexts(const PrintControl& control) {
-    QStringList texts;
-    for (int p = 1; p <= control.PageCount(); ++p)
-        for (const PrintOp& op : control.page(p).ops)
-            if (op.kind == PrintOp::Kind::Text) texts << op.text;
-    return texts;
-}
+using testsupport::textsOf;
 
 using testsupport::forgetUserFiles;
 
@@ -324,7 +319,7 @@ private:
             return;
         }
         if (auto* preview = qobject_cast<frmPreview*>(&dialog)) {
-            m_preview = pageTexts(preview->vspPreview->control());
+            m_preview = textsOf(preview->vspPreview->control());
             m_previewed = true;
             preview->close();
             return;
@@ -510,7 +505,7 @@ private:
                 break;
             }
             // What was printed, then previewed as the user checks it.
-            m_printedPages = pageTexts(m_main->vspMain());
+            m_printedPages = textsOf(m_main->vspMain());
             m_printConfirmed = m_jobConfirmed;
             m_previewed = false;
             trigger(m_main->mnuFile[8]);

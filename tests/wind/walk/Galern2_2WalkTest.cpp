@@ -14,6 +14,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/vb/VbConstants.h"
+#include "ReportRecordings.h"
 #include "TestSupport.h"
 #include "WalkRunner.h"
 #include "WalkWidgets.h"
@@ -302,10 +303,7 @@ private:
             return;
         }
         if (auto* preview = qobject_cast<frmPreview*>(&dialog)) {
-            const PrintControl& control = preview->vspPreview->control();
-            for (int p = 1; p <= control.PageCount(); ++p)
-                for (const PrintOp& op : control.page(p).ops)
-                    if (op.kind == PrintOp::Kind::Text) m_preview << op.text;
+            m_preview << testsupport::textsOf(preview->vspPreview->control());
             m_previewed = true;
             preview->close();
             return;
