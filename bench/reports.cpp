@@ -7,6 +7,8 @@
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/MarkFamily.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -32,7 +34,7 @@ void largeProject() {
     Haldor().setClientTel(QStringLiteral("01632 960123"));
     auto project = std::make_unique<clsProject>();
     project->setProjectName(QStringLiteral("Distribution Centre"));
-    project->setFamily(SelvacProject::FamilyIndex, std::make_unique<clsSelvacs>());
+    project->setFamily(SelvacProject::FamilyIndex, ProjectFamilies::makeFamily(SelvacProject::FamilyIndex));
     project->setAssemblies(std::make_unique<Assemblies>());
     SetProject(std::move(project));
     auto& bars = SelvacProject::selvacs();

@@ -10,6 +10,8 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
+#include "detailing/project/MarkFamily.h"
+#include "detailing/project/ProjectFamilies.h"
 #include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/clsTVSection.h"
@@ -120,11 +122,11 @@ void BM_EavesBeamRecordImport(benchmark::State& state) {
 void buildProject() {
     SetNewProject();
     clsProject& p = Project();
-    p.setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
+    p.setFamily(TorvaneProject::FamilyIndex, ProjectFamilies::makeFamily(TorvaneProject::FamilyIndex));
     p.setIsPhased(true);
     for (int i = 1; i <= 3; ++i)
         p.Phases().Add(clsPhases::NewPhase{std::nullopt, "Phase " + QString::number(i)});
-    auto& bars = static_cast<clsTorvanes&>(*p.Family(TorvaneProject::FamilyIndex));
+    clsTorvanes& bars = TorvaneProject::torvanes(p);
     for (int b = 0; b < 1000; ++b) {
         clsTVSection& bar = bars.Add();
         bar.setMark("T" + QString::number(b));
@@ -149,7 +151,8 @@ void BM_TorvaneProjectSaveAndOpen(benchmark::State& state) {
         clsSaveFile read;
         read.ReadData(path);
         SetNewProject();
-        Project().setFamily(TorvaneProject::FamilyIndex, std::make_unique<clsTorvanes>());
+        Project().setFamily(TorvaneProject::FamilyIndex,
+                            ProjectFamilies::makeFamily(TorvaneProject::FamilyIndex));
         Project().OpenFile(read);
         benchmark::DoNotOptimize(Project().Family(TorvaneProject::FamilyIndex)->Weight());
         state.PauseTiming();

@@ -16,7 +16,7 @@ FamilyDescriptor Descriptor() {
     family.Name = QStringLiteral("Accessory");
     family.Index = FamilyIndex;
     family.SectionName = QStringLiteral("Accessories");
-    family.MakeMarks = [] { return std::make_unique<clsAccessories>(); };
+    family.MakeMarks = FamilyMarks::newSection<clsAccessories>;
     family.ViewItem = 3;
     family.ViewCaption = QStringLiteral("&Accessory Entry...");
     family.WindowName = QStringLiteral("frmAccEntry");

@@ -21,8 +21,16 @@ clsAccessories::clsAccessories(clsAccessories&&) noexcept = default;
 clsAccessories& clsAccessories::operator=(clsAccessories&&) noexcept = default;
 clsAccessories::~clsAccessories() = default;
 
-void clsAccessories::setAccessories(KeyedCollection<clsAccessory> marks) {
-    m_marks = std::move(marks);
+clsAccessories::Marks& clsAccessories::Accessories() {
+    return *m_marks;
+}
+
+const clsAccessories::Marks& clsAccessories::Accessories() const {
+    return *m_marks;
+}
+
+void clsAccessories::setAccessories(Marks marks) {
+    *m_marks = std::move(marks);
 }
 
 bool clsAccessories::Valid_AccType(const QString& accType) {
@@ -51,22 +59,23 @@ clsAccessory& clsAccessories::Add(NewAccessory v) {
 }
 
 qint32 clsAccessories::IndexByID(const QString& id, AccessoryType type) const {
-    return m_marks.IndexWhere([&](const clsAccessory& a) { return a.AccType() == type && a.ID() == id; });
+    return m_marks->IndexWhere([&](const clsAccessory& a) { return a.AccType() == type && a.ID() == id; });
 }
 
 qint32 clsAccessories::IndexByMark(const QString& mark, AccessoryType type) const {
-    return m_marks.IndexWhere([&](const clsAccessory& a) { return a.AccType() == type && a.mark() == mark; });
+    return m_marks->IndexWhere(
+        [&](const clsAccessory& a) { return a.AccType() == type && a.mark() == mark; });
 }
 
 qint32 clsAccessories::AccType_Item(qint32 n, AccessoryType type) const {
     if (n < 1) return 0;
     qint32 seen = 0;
-    return m_marks.IndexWhere([&](const clsAccessory& a) { return a.AccType() == type && ++seen == n; });
+    return m_marks->IndexWhere([&](const clsAccessory& a) { return a.AccType() == type && ++seen == n; });
 }
 
 qint32 clsAccessories::AccType_Count(AccessoryType type) const {
     qint32 count = 0;
-    for (const clsAccessory& a : m_marks)
+    for (const clsAccessory& a : *m_marks)
         if (a.AccType() == type) ++count;
     return count;
 }

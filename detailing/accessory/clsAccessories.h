@@ -20,7 +20,7 @@ public:
     clsAccessories();
     clsAccessories(clsAccessories&&) noexcept;
     clsAccessories& operator=(clsAccessories&&) noexcept;
-    ~clsAccessories() override;
+    ~clsAccessories();
 
     // Whether the text is one of the 32 type names (exactly, case counts).
     static bool Valid_AccType(const QString& accType);
@@ -42,9 +42,10 @@ public:
     qint32 AccType_Item(qint32 n, AccessoryType type) const;
     qint32 AccType_Count(AccessoryType type) const;
 
-    KeyedCollection<clsAccessory>& Accessories() { return m_marks; }
-    const KeyedCollection<clsAccessory>& Accessories() const { return m_marks; }
-    void setAccessories(KeyedCollection<clsAccessory> marks);
+    // The keyed list itself: its users include framework/KeyedCollection.h.
+    Marks& Accessories();
+    const Marks& Accessories() const;
+    void setAccessories(Marks marks);
 
     std::unique_ptr<clsAccessories> Clone() const;
 
@@ -52,12 +53,11 @@ public:
     // or that holds a value that cannot be read, is kept as its stored keys
     // (written back by SaveFile) and named in one message; the rest are read.
     // A count that cannot be read makes the section unreadable (vb::Error).
-    void OpenFile(clsSaveFile& store, const QString& section) override;
+    void OpenFile(clsSaveFile& store, const QString& section);
 
     // String slot fieldNo (from 0) of the first accessory of that mark and
     // type; empty for a slot it does not have.
-    std::optional<QString> ItemField_String(const QString& mark, const QString& accType,
-                                            int fieldNo) const override;
+    std::optional<QString> ItemField_String(const QString& mark, const QString& accType, int fieldNo) const;
 
     // Whether a file that names this version of the program as its writer
     // keeps an angle strut system's fourth integer in its fifth key.

@@ -19,8 +19,16 @@ clsEavesBeams::clsEavesBeams(clsEavesBeams&&) noexcept = default;
 clsEavesBeams& clsEavesBeams::operator=(clsEavesBeams&&) noexcept = default;
 clsEavesBeams::~clsEavesBeams() = default;
 
-void clsEavesBeams::setEavesBeams(KeyedCollection<clsEBSection> marks) {
-    m_marks = std::move(marks);
+clsEavesBeams::Marks& clsEavesBeams::EavesBeams() {
+    return *m_marks;
+}
+
+const clsEavesBeams::Marks& clsEavesBeams::EavesBeams() const {
+    return *m_marks;
+}
+
+void clsEavesBeams::setEavesBeams(Marks marks) {
+    *m_marks = std::move(marks);
 }
 
 namespace {
@@ -111,7 +119,7 @@ void clsEavesBeams::OpenFile(clsSaveFile& store, const QString& section) {
 
 QString clsEavesBeams::NotInCatalogue() const {
     QString lines;
-    for (const clsEBSection& beam : m_marks)
+    for (const clsEBSection& beam : *m_marks)
         if (!Valid_SecRef(beam.SecRef()))
             lines += QStringLiteral("- Mark: ") + beam.mark().trimmed() + QStringLiteral(", Reference: ") +
                      beam.SecRef().trimmed() + QStringLiteral(" Section Not Recognised\r");

@@ -18,7 +18,7 @@ public:
     clsEavesBeams();
     clsEavesBeams(clsEavesBeams&&) noexcept;
     clsEavesBeams& operator=(clsEavesBeams&&) noexcept;
-    ~clsEavesBeams() override;
+    ~clsEavesBeams();
 
     // Whether the reference is one of the four sections (exactly, case counts).
     static bool Valid_SecRef(const QString& secRef);
@@ -37,9 +37,10 @@ public:
     clsEBSection& Add(NewBeam values);
     clsEBSection& Add();
 
-    KeyedCollection<clsEBSection>& EavesBeams() { return m_marks; }
-    const KeyedCollection<clsEBSection>& EavesBeams() const { return m_marks; }
-    void setEavesBeams(KeyedCollection<clsEBSection> marks);
+    // The keyed list itself: its users include framework/KeyedCollection.h.
+    Marks& EavesBeams();
+    const Marks& EavesBeams() const;
+    void setEavesBeams(Marks marks);
 
     std::unique_ptr<clsEavesBeams> Clone() const;
 
@@ -47,5 +48,5 @@ public:
     // is kept as its stored keys (written back by SaveFile) and each such
     // reference is named once in a message. A count, date or hole ID that
     // makes the section unreadable is a vb::Error.
-    void OpenFile(clsSaveFile& store, const QString& section) override;
+    void OpenFile(clsSaveFile& store, const QString& section);
 };

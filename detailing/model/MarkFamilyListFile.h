@@ -1,54 +1,108 @@
 #pragma once
 // The members of MarkFamilyList that need the mark complete: construction,
-// the loops over the marks and what reads and writes the project file. Only
-// the families' own files include it, each explicitly instantiating its
+// the loops over the marks and what reads and writes the project file, and
+// every member that reaches the keyed list the marks are held in. Only the
+// families' own files include it, each explicitly instantiating its
 // MarkFamilyList<Mark>: the rest of the program sees a family through
 // MarkFamilyList.h alone.
 #include "detailing/model/MarkFamilyList.h"
 #include "detailing/model/StoredKeys.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbVariant.h"
 
 #include <memory>
 #include <optional>
 #include <QHash>
 #include <QSet>
+#include <stdexcept>
 
-template <class Mark> MarkFamilyList<Mark>::MarkFamilyList() = default;
-template <class Mark> MarkFamilyList<Mark>::MarkFamilyList(MarkFamilyList&&) noexcept = default;
+static_assert(KeyRule{} == KeyRule::IgnoreCase, "MarkFamilyList::Marks compares keys ignoring case");
+
+template <class Mark> MarkFamilyList<Mark>::MarkFamilyList() : m_marks(std::make_unique<Marks>()) {}
+
+// A list moved from stays a valid list, as empty as the keyed list leaves it.
 template <class Mark>
-MarkFamilyList<Mark>& MarkFamilyList<Mark>::operator=(MarkFamilyList&&) noexcept = default;
+MarkFamilyList<Mark>::MarkFamilyList(MarkFamilyList&& other) noexcept
+    : m_marks(std::make_unique<Marks>(std::move(*other.m_marks))), m_unread(std::move(other.m_unread)),
+      m_readAt(std::move(other.m_readAt)), m_holder(other.m_holder) {}
+
+template <class Mark> MarkFamilyList<Mark>& MarkFamilyList<Mark>::operator=(MarkFamilyList&& other) noexcept {
+    *m_marks = std::move(*other.m_marks);
+    m_unread = std::move(other.m_unread);
+    m_readAt = std::move(other.m_readAt);
+    m_holder = other.m_holder;
+    return *this;
+}
+
 template <class Mark> MarkFamilyList<Mark>::~MarkFamilyList() = default;
 
+template <class Mark> qint32 MarkFamilyList<Mark>::Count() const {
+    return m_marks->Count();
+}
+
+template <class Mark> Mark& MarkFamilyList<Mark>::Item(int position) const {
+    return m_marks->Item(position);
+}
+
+template <class Mark> Mark& MarkFamilyList<Mark>::Item(const QString& key) const {
+    return m_marks->Item(key);
+}
+
+template <class Mark> bool MarkFamilyList<Mark>::ItemAlreadyExists(int position) const {
+    return m_marks->ItemAlreadyExists(position);
+}
+
+template <class Mark> bool MarkFamilyList<Mark>::ItemAlreadyExists(const QString& key) const {
+    return m_marks->ItemAlreadyExists(key);
+}
+
+template <class Mark> QString MarkFamilyList<Mark>::NextID(const QString& prefix) {
+    return m_marks->NextID(prefix);
+}
+
+template <class Mark> void MarkFamilyList<Mark>::setNextID(const QString& prefix, const QString& id) {
+    try {
+        m_marks->SetNextID(prefix, id);
+    } catch (const std::invalid_argument&) {
+        keyed::throwTypeMismatch();
+    }
+}
+
+template <class Mark> qint32 MarkFamilyList<Mark>::IndexByID(const QString& id) const {
+    const qint32 n = m_marks->IndexByKey(id);
+    return n > Count() ? 0 : n;
+}
+
 template <class Mark> void MarkFamilyList<Mark>::Remove(int position) {
-    m_marks.Remove(position);
+    m_marks->Remove(position);
 }
 
 template <class Mark> void MarkFamilyList<Mark>::Remove(const QString& key) {
-    m_marks.Remove(key);
+    m_marks->Remove(key);
 }
 
 template <class Mark> void MarkFamilyList<Mark>::Clear() {
-    m_marks.Clear();
+    m_marks->Clear();
     m_unread.clear();
     m_readAt.clear();
 }
 
 template <class Mark> qint32 MarkFamilyList<Mark>::IndexByMark(const QString& mark) const {
-    return m_marks.IndexWhere([&](const Mark& m) { return m.mark() == mark; });
+    return m_marks->IndexWhere([&](const Mark& m) { return m.mark() == mark; });
 }
 
 template <class Mark> double MarkFamilyList<Mark>::Weight() {
     double total = 0;
-    for (const Mark& m : m_marks)
+    for (const Mark& m : *m_marks)
         total += m.Weight() * m.Qty();
     return total;
 }
 
 template <class Mark> double MarkFamilyList<Mark>::WeightByPhase(const QString& ref) {
     double total = 0;
-    for (Mark& m : m_marks) {
+    for (Mark& m : *m_marks) {
         const double weight = m.Weight();
         total += weight * m.QtyByPhase(ref, false);
     }
@@ -56,27 +110,27 @@ template <class Mark> double MarkFamilyList<Mark>::WeightByPhase(const QString& 
 }
 
 template <class Mark> void MarkFamilyList<Mark>::ClearPhaseQtys() {
-    for (Mark& m : m_marks)
+    for (Mark& m : *m_marks)
         m.ClearPhaseQtys();
 }
 
 template <class Mark> void MarkFamilyList<Mark>::PhaseDelete(const QString& oldRef) {
-    for (Mark& m : m_marks)
+    for (Mark& m : *m_marks)
         m.PhaseDelete(oldRef);
 }
 
 template <class Mark> void MarkFamilyList<Mark>::PhaseAdd(const QString& newRef) {
-    for (Mark& m : m_marks)
+    for (Mark& m : *m_marks)
         m.PhaseAdd(newRef);
 }
 
 template <class Mark> void MarkFamilyList<Mark>::PhaseUpdate(const QString& oldRef, const QString& newRef) {
-    for (Mark& m : m_marks)
+    for (Mark& m : *m_marks)
         m.PhaseUpdate(oldRef, newRef);
 }
 
 template <class Mark> bool MarkFamilyList<Mark>::PhaseChangesFit(const QList<PhaseChange>& changes) const {
-    for (const Mark& m : m_marks)
+    for (const Mark& m : *m_marks)
         if (!m.PhaseChangesFit(changes)) return false;
     return true;
 }
@@ -84,25 +138,25 @@ template <class Mark> bool MarkFamilyList<Mark>::PhaseChangesFit(const QList<Pha
 template <class Mark>
 qint32 MarkFamilyList<Mark>::MarksWithQuantityIn(const std::optional<QStringList>& refs) const {
     qint32 n = 0;
-    for (const Mark& m : m_marks)
+    for (const Mark& m : *m_marks)
         n += m.MarksWithQuantityIn(refs);
     return n;
 }
 
 template <class Mark> qint32 MarkFamilyList<Mark>::MarksWithOwnQuantity() const {
     qint32 n = 0;
-    for (const Mark& m : m_marks)
+    for (const Mark& m : *m_marks)
         n += m.MarksWithOwnQuantity();
     return n;
 }
 
 template <class Mark> Mark& MarkFamilyList<Mark>::append(std::unique_ptr<Mark> mark) {
     const QString key = mark->ID();
-    return m_marks.Add(key, std::move(mark));
+    return m_marks->Add(key, std::move(mark));
 }
 
 template <class Mark> void MarkFamilyList<Mark>::copyInto(MarkFamilyList& copy) const {
-    copy.m_marks = m_marks.CloneItems();
+    *copy.m_marks = m_marks->CloneItems();
     copy.m_unread = m_unread;
     copy.m_readAt = m_readAt;
 }
@@ -123,7 +177,7 @@ template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, co
     // the whole section, which doubled the time of a save and of an export.
     QSet<qint32> moved;
     qint32 n = 1;
-    for (const Mark& m : m_marks) {
+    for (const Mark& m : *m_marks) {
         const QString prefix = QString::number(n) + QLatin1Char('_');
         const qint32 from = readAt.value(m.ID());
         if (from > 0 && from != n) moved.insert(n);
@@ -144,7 +198,7 @@ template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, co
     store.setData(section, QStringLiteral("Count"), QString::number(total));
     m_readAt.clear();
     n = 1;
-    for (const Mark& m : m_marks) {
+    for (const Mark& m : *m_marks) {
         m_readAt.insert(m.ID(), n);
         m.SaveFile(store, section, QString::number(n++) + QLatin1Char('_'));
     }
@@ -155,7 +209,7 @@ template <class Mark> void MarkFamilyList<Mark>::SaveFile(clsSaveFile& store, co
     // A key of a moved mark's stored item that is not there now is one this
     // program does not write, left where its mark or hole was: it follows them.
     n = 1;
-    for (const Mark& m : m_marks) {
+    for (const Mark& m : *m_marks) {
         const qint32 at = n++;
         if (!moved.contains(at)) continue;
         const qint32 from = readAt.value(m.ID());

@@ -5,7 +5,7 @@
 // project file section.
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/project/MarkFamily.h"
+#include "detailing/project/MarkFamilySection.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ReportMark.h"
 
@@ -14,21 +14,26 @@
 
 namespace FamilyMarks {
 
+// The project's collection of that index as Marks; null when the project is
+// null or holds another class there.
+template <class Marks> Marks* of(const clsProject* project, int index) {
+    auto* section = project ? sectionAs<MarkFamilySection<Marks>>(project->Family(index)) : nullptr;
+    return section ? &section->marks() : nullptr;
+}
+
+// A new section holding an empty Marks, as a project holds a family's collection.
+template <class Marks> std::unique_ptr<MarkFamily> newSection() {
+    return std::make_unique<MarkFamilySection<Marks>>();
+}
+
 // Sets family.MakeMarks to a new Marks and family.ReportMarks to the open
 // project's Marks (under family.Index), each as toReportMark gives it.
 template <class Marks, class ToReportMark>
 void setMarks(FamilyDescriptor& family, ToReportMark toReportMark) {
-    family.MakeMarks = [] { return std::make_unique<Marks>(); };
+    family.MakeMarks = newSection<Marks>;
     family.ReportMarks = [index = family.Index, toReportMark](const ReportMarkVisitor& visit) {
-        const clsProject& project = Project();
-        visitReportMarks(sectionAs<Marks>(project.Family(index)), visit, toReportMark);
+        visitReportMarks(of<Marks>(&Project(), index), visit, toReportMark);
     };
-}
-
-// The project's collection of that index as Marks; null when the project is
-// null or holds another class there.
-template <class Marks> Marks* of(clsProject* project, int index) {
-    return project ? sectionAs<Marks>(project->Family(index)) : nullptr;
 }
 
 // Registers the family's project file section and its descriptor.

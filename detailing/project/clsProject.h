@@ -5,9 +5,9 @@
 // order, keeps every mark's quantity rows in line with the phase list, and
 // adds up weights.
 //
-// The project names no family: a collection joins it by implementing
-// MarkFamily (the assemblies: ProjectSection) and registering its family's
-// descriptor with ProjectFamilies at start-up; its own library gives the typed
+// The project names no family: a collection joins it through a MarkFamily
+// (MarkFamilySection; the assemblies: ProjectSection) its family's descriptor
+// registered with ProjectFamilies makes at start-up; its own library gives the typed
 // accessor (SelvacProject::selvacs(project)).
 #include <memory>
 #include <optional>

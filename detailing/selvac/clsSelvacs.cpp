@@ -26,8 +26,16 @@ clsSelvacs::clsSelvacs(clsSelvacs&&) noexcept = default;
 clsSelvacs& clsSelvacs::operator=(clsSelvacs&&) noexcept = default;
 clsSelvacs::~clsSelvacs() = default;
 
-void clsSelvacs::setSelvacs(KeyedCollection<clsSVSection> bars) {
-    m_marks = std::move(bars);
+clsSelvacs::Marks& clsSelvacs::Selvacs() {
+    return *m_marks;
+}
+
+const clsSelvacs::Marks& clsSelvacs::Selvacs() const {
+    return *m_marks;
+}
+
+void clsSelvacs::setSelvacs(Marks bars) {
+    *m_marks = std::move(bars);
 }
 
 Assemblies& clsSelvacs::projectAssemblies() const {
@@ -83,18 +91,18 @@ clsSVSection& clsSelvacs::AddToFill(const QStringList& phaseRefs) {
     auto bar = std::make_unique<clsSVSection>(clsSVSection::Unfilled{});
     for (const QString& ref : phaseRefs)
         bar->PhaseQtys().Add(ref);
-    return m_marks.AddUnderNextID(QStringLiteral("SV"), std::move(bar),
-                                  [](clsSVSection& b, const QString& id) { b.setID(id); });
+    return m_marks->AddUnderNextID(QStringLiteral("SV"), std::move(bar),
+                                   [](clsSVSection& b, const QString& id) { b.setID(id); });
 }
 
 qint32 clsSelvacs::IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const {
-    return m_marks.IndexWhere([&](const clsSVSection& b) {
+    return m_marks->IndexWhere([&](const clsSVSection& b) {
         return b.mark() == barMark && Assemblies::SameMark(b.assembly(), assemblyMark);
     });
 }
 
 qint32 clsSelvacs::IndexByAssemblyMark(const QString& assemblyMark) const {
-    return m_marks.IndexWhere(
+    return m_marks->IndexWhere(
         [&](const clsSVSection& b) { return Assemblies::SameMark(b.assembly(), assemblyMark); });
 }
 
@@ -113,7 +121,7 @@ QStringList clsSelvacs::AssemblyMarks() const {
 
 qint32 clsSelvacs::AssemblyMarkCount(const QString& assemblyMark) const {
     qint32 n = 0;
-    for (const clsSVSection& b : m_marks)
+    for (const clsSVSection& b : *m_marks)
         if (Assemblies::SameMark(b.assembly(), assemblyMark)) ++n;
     return n;
 }
@@ -142,7 +150,7 @@ void clsSelvacs::UpdateAssemblyQty(const QString& assemblyMark, qint32 AssemblyQ
 
 qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
     qint64 total = 0;
-    for (const clsSVSection& b : m_marks)
+    for (const clsSVSection& b : *m_marks)
         if (Assemblies::SameMark(b.assembly(), assemblyMark)) total += b.ConnectionCount();
     if (total > 2147483647LL) throw vb::Error::overflow();
     return qint32(total);
@@ -150,7 +158,7 @@ qint32 clsSelvacs::AssemblyConnectionCount(const QString& assemblyMark) const {
 
 QSet<QString> clsSelvacs::CarriedAssemblyKeys() const {
     QSet<QString> keys;
-    for (const clsSVSection& b : m_marks)
+    for (const clsSVSection& b : *m_marks)
         keys.insert(Assemblies::key(b.assembly()));
     for (const StoredKeys& stored : m_unread)
         keys.insert(Assemblies::key(stored.value(QStringLiteral("Assembly"))));
@@ -230,7 +238,7 @@ QString clsSelvacs::NotInCatalogue() const {
     const SelvacSectionList& sections = SelvacCatalogues::sections();
     const SelvacHoleTypeList& types = SelvacCatalogues::holeTypes();
     QString lines;
-    for (const clsSVSection& bar : m_marks) {
+    for (const clsSVSection& bar : *m_marks) {
         if (!sections.Exists(bar.SecRef())) lines += SectionNotRecognised(bar.mark(), bar.SecRef());
         const clsSVHoles& holes = bar.Holes();
         for (qint32 h = 1; h <= holes.Count(); ++h) {

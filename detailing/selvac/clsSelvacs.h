@@ -20,7 +20,7 @@ public:
     clsSelvacs();
     clsSelvacs(clsSelvacs&&) noexcept;
     clsSelvacs& operator=(clsSelvacs&&) noexcept;
-    ~clsSelvacs() override;
+    ~clsSelvacs();
 
     // The values Add gives a new bar (clsSelvacsNewBar.h).
     struct NewBar;
@@ -35,9 +35,10 @@ public:
     // and reference left empty for the caller.
     clsSVSection& AddToFill(const QStringList& phaseRefs);
 
-    KeyedCollection<clsSVSection>& Selvacs() { return m_marks; }
-    const KeyedCollection<clsSVSection>& Selvacs() const { return m_marks; }
-    void setSelvacs(KeyedCollection<clsSVSection> bars);
+    // The keyed list itself: its users include framework/KeyedCollection.h.
+    Marks& Selvacs();
+    const Marks& Selvacs() const;
+    void setSelvacs(Marks bars);
 
     // 1-based place of the first bar whose assembly mark names the same
     // assembly and whose mark equals barMark exactly; 0 when none.
@@ -66,7 +67,7 @@ public:
     // whose values cannot be read, are left out and listed in one message.
     // Both are kept as their stored keys and written back by SaveFile, so a
     // catalogue without them or a damaged value does not cost the project.
-    void OpenFile(clsSaveFile& store, const QString& section) override;
+    void OpenFile(clsSaveFile& store, const QString& section);
 
     // The line that tells of a bar whose section the catalogue lacks.
     static QString SectionNotRecognised(const QString& mark, const QString& secRef);

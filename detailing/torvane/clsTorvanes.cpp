@@ -22,8 +22,16 @@ clsTorvanes::clsTorvanes(clsTorvanes&&) noexcept = default;
 clsTorvanes& clsTorvanes::operator=(clsTorvanes&&) noexcept = default;
 clsTorvanes::~clsTorvanes() = default;
 
-void clsTorvanes::setTorvanes(KeyedCollection<clsTVSection> marks) {
-    m_marks = std::move(marks);
+clsTorvanes::Marks& clsTorvanes::Torvanes() {
+    return *m_marks;
+}
+
+const clsTorvanes::Marks& clsTorvanes::Torvanes() const {
+    return *m_marks;
+}
+
+void clsTorvanes::setTorvanes(Marks marks) {
+    *m_marks = std::move(marks);
 }
 
 void clsTorvanes::NewBar::DropHoles::operator()(clsTVHoles* holes) const {
@@ -90,7 +98,7 @@ QString clsTorvanes::NotInCatalogue() const {
     const TorvaneSectionList& sections = TorvaneCatalogues::sections();
     const TorvaneHoleTypeList& types = TorvaneCatalogues::holeTypes();
     QString lines;
-    for (const clsTVSection& bar : m_marks) {
+    for (const clsTVSection& bar : *m_marks) {
         if (!sections.Exists(bar.SecRef())) lines += SectionNotRecognised(bar.mark(), bar.SecRef());
         for (const clsTVHole& hole : bar.Holes())
             if (!types.Exists(QString::number(hole.HoleType())))

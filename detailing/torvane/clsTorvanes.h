@@ -18,7 +18,7 @@ public:
     clsTorvanes();
     clsTorvanes(clsTorvanes&&) noexcept;
     clsTorvanes& operator=(clsTorvanes&&) noexcept;
-    ~clsTorvanes() override;
+    ~clsTorvanes();
 
     // The values Add gives a new bar (clsTorvanesNewBar.h).
     struct NewBar;
@@ -27,9 +27,10 @@ public:
     clsTVSection& Add(NewBar values);
     clsTVSection& Add();
 
-    KeyedCollection<clsTVSection>& Torvanes() { return m_marks; }
-    const KeyedCollection<clsTVSection>& Torvanes() const { return m_marks; }
-    void setTorvanes(KeyedCollection<clsTVSection> marks);
+    // The keyed list itself: its users include framework/KeyedCollection.h.
+    Marks& Torvanes();
+    const Marks& Torvanes() const;
+    void setTorvanes(Marks marks);
 
     std::unique_ptr<clsTorvanes> Clone() const;
 
@@ -37,7 +38,7 @@ public:
     // kept as its stored keys (written back by SaveFile); it and holes of an
     // unknown type are listed in one message. A count, date or hole ID that
     // makes the section unreadable is a vb::Error.
-    void OpenFile(clsSaveFile& store, const QString& section) override;
+    void OpenFile(clsSaveFile& store, const QString& section);
 
     // The line that tells of a bar whose section the catalogue lacks.
     static QString SectionNotRecognised(const QString& mark, const QString& secRef);
