@@ -1,14 +1,11 @@
-// The bodies of the eaves-beam tests' fixture (EBEntrySession.h) and of the
-// shared tests' eaves beams (ReportBars.h), compiled once into the folder's
-// test support library.
+// The bodies of the eaves-beam tests' fixture (EBEntrySession.h), compiled once
+// into the folder's test support library.
 #include "EBEntrySession.h"
 
-#include "../reports/ReportBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
 #include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
@@ -64,28 +61,3 @@ void Session::hole(qint16 datum, qint16 side, qint32 dim, qint16 type) {
 }
 
 } // namespace ebentry
-
-namespace reportbars {
-
-PhaseFollower* EavesBeam::follower() const {
-    return m_beam;
-}
-
-QString EavesBeam::SecRef() const {
-    return m_beam->SecRef();
-}
-
-double EavesBeam::Weight() const {
-    return m_beam->Weight();
-}
-
-EavesBeam addEavesBeam(const EavesBeamValues& values) {
-    clsEavesBeams::NewBeam e;
-    e.Mark = values.Mark;
-    if (values.Qty) e.Qty = *values.Qty;
-    if (values.Span) e.Span = *values.Span;
-    if (values.FlangeAngle) e.FlangeAngle = *values.FlangeAngle;
-    return EavesBeam(EavesBeamProject::eavesBeams(Project()).Add(std::move(e)));
-}
-
-} // namespace reportbars

@@ -3,8 +3,8 @@
 // open project and read them back, without the families' classes: values go
 // in as plain structs, and a mark added is held by a handle that answers what
 // those tests ask of it. Each family's part is defined beside its own test
-// fixtures (SelvacFixtures.cpp, TorvaneFixtures.cpp, EBEntrySession.cpp), so
-// that only those see the marks.
+// fixtures (SelvacFixtures.cpp; TorvaneFixtures.cpp, which also makes the
+// eaves beams of the Torvane tests), so that only those see the marks.
 #include <array>
 #include <optional>
 #include <QDateTime>

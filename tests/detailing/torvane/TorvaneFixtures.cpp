@@ -1,9 +1,11 @@
 // The bodies of the Torvane tests' fixtures (TorvaneTestProject.h,
-// SecEntrySession.h) and of the shared tests' Torvane bars (ReportBars.h),
-// compiled once into the folder's test support library.
+// SecEntrySession.h) and of the shared tests' Torvane bars and eaves beams
+// (ReportBars.h), compiled once into the folder's test support library.
 #include "../reports/ReportBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
+#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -129,6 +131,27 @@ TorvaneBar addTorvaneBar(const TorvaneValues& values) {
     if (values.Qty) t.Qty = *values.Qty;
     if (values.Datum_1t2) t.Datum_1t2 = *values.Datum_1t2;
     return TorvaneBar(TorvaneProject::torvanes(Project()).Add(std::move(t)));
+}
+
+PhaseFollower* EavesBeam::follower() const {
+    return m_beam;
+}
+
+QString EavesBeam::SecRef() const {
+    return m_beam->SecRef();
+}
+
+double EavesBeam::Weight() const {
+    return m_beam->Weight();
+}
+
+EavesBeam addEavesBeam(const EavesBeamValues& values) {
+    clsEavesBeams::NewBeam e;
+    e.Mark = values.Mark;
+    if (values.Qty) e.Qty = *values.Qty;
+    if (values.Span) e.Span = *values.Span;
+    if (values.FlangeAngle) e.FlangeAngle = *values.FlangeAngle;
+    return EavesBeam(EavesBeamProject::eavesBeams(Project()).Add(std::move(e)));
 }
 
 } // namespace reportbars
