@@ -1,24 +1,23 @@
 #include "DialogFixture.h"
 
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVSection.h"
+#include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "TestSupport.h"
 
 namespace dialogtest {
 
-clsSVSection& addBar(const QString& mark, const QStringList& rows) {
-    clsSelvacs::NewBar v;
-    v.mark = mark;
-    clsSVSection& bar = bars().Add(std::move(v));
-    bar.PhaseQtys().Clear();
-    qint16 total = 0;
-    for (const QString& r : rows) {
-        const qint16 qty = qint16(r.section(':', 1).toInt());
-        bar.PhaseQtys().Add(clsPhaseQtys::NewRow{.PhaseRef = r.section(':', 0, 0), .Qty = qty});
-        total = qint16(total + qty);
-    }
-    bar.setQty(total);
-    return bar;
+QStringList rowsOf(const clsPhaseQtys& rows) {
+    QStringList out;
+    for (const clsPhaseQty& row : rows)
+        out << row.PhaseRef() + ":" + QString::number(row.Qty());
+    return out;
+}
+
+QStringList phaseRefs(const clsPhases& phases) {
+    QStringList out;
+    for (const clsPhase& phase : phases)
+        out << phase.Ref();
+    return out;
 }
 
 void DialogTest::SetUp() {
@@ -28,6 +27,15 @@ void DialogTest::SetUp() {
     SetDetailing(std::make_unique<clsDetailing>(folder + QStringLiteral("/Detailing.INI")));
     basDetailing::RegisterFamilyModels();
     SetNewProject();
+}
+
+void DialogTest::phasedProject(const QStringList& refs) {
+    OpenProject::setIsPhased(true);
+    clsPhases phases;
+    for (const QString& ref : refs)
+        phases.Add().setRef(ref);
+    OpenProject::setPhases(std::move(phases));
+    OpenProject::setDirty(false);
 }
 
 void DialogTest::TearDown() {

@@ -1,15 +1,12 @@
 #pragma once
-// A fresh project with Selvac bars, options in a private INI, scripted prompts
-// and helpers to drive the detailing program's dialogs offscreen.
+// A fresh project with Selvac bars (made through ReportBars.h), options in a
+// private INI, scripted prompts and helpers to drive the detailing program's
+// dialogs offscreen.
+#include "../reports/ReportBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhaseQty.h"
-#include "detailing/project/clsPhaseQtys.h"
-#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "framework/Clock.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "QtPrinting.h"
@@ -24,6 +21,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+class clsPhases;
+class clsPhaseQtys;
 
 namespace dialogtest {
 
@@ -41,27 +41,15 @@ inline void showActive(QWidget* w) {
     settle();
 }
 
-inline clsSelvacs& bars() {
-    return SelvacProject::selvacs();
-}
-
 // A bar with one quantity row per "ref:qty".
-clsSVSection& addBar(const QString& mark, const QStringList& rows);
+inline reportbars::SelvacBar addBar(const QString& mark, const QStringList& rows) {
+    return reportbars::addSelvacBar(mark, rows);
+}
 
 // "ref:qty" for each row, in order.
-inline QStringList rowsOf(const clsPhaseQtys& rows) {
-    QStringList out;
-    for (const clsPhaseQty& row : rows)
-        out << row.PhaseRef() + ":" + QString::number(row.Qty());
-    return out;
-}
+QStringList rowsOf(const clsPhaseQtys& rows);
 
-inline QStringList phaseRefs(const clsPhases& phases) {
-    QStringList out;
-    for (const clsPhase& phase : phases)
-        out << phase.Ref();
-    return out;
-}
+QStringList phaseRefs(const clsPhases& phases);
 
 // Runs f once a modal dialog is running (a dialog's exec()); gives up waiting after three seconds.
 inline void whenModal(std::function<void()> f) {
@@ -91,14 +79,7 @@ protected:
     void TearDown() override;
 
     // The project phased with one phase per reference.
-    void phasedProject(const QStringList& refs) {
-        OpenProject::setIsPhased(true);
-        clsPhases phases;
-        for (const QString& ref : refs)
-            phases.Add().setRef(ref);
-        OpenProject::setPhases(std::move(phases));
-        OpenProject::setDirty(false);
-    }
+    void phasedProject(const QStringList& refs);
 
 public:
     QWidget* focus() const { return QApplication::focusWidget(); }

@@ -3,8 +3,8 @@
 // the client-details button and Open Existing.
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "DialogFixture.h"
 #include "framework/clsHaldor.h"
 #include "framework/frmDisclaimer.h"
@@ -130,7 +130,7 @@ TEST_F(ProjProp, PhasedGridShowsReferencesAndDates) {
 TEST_F(ProjProp, WeightsComeFromTheProjectByPhase) {
     Catalogues::setSections(std::make_shared<Sections>(testsupport::dataPath("selvac/TestSections.XML")));
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:2", "B:1"});
+    const auto bar = addBar("B1", {"A:2", "B:1"});
     bar.setDatum_1t2(4200); // 10.5 kg a bar
     open();
     EXPECT_EQ(cell(1, 1), "21.00");
@@ -351,7 +351,7 @@ TEST_F(ProjProp, OkWithoutChangesStillMarksTheProjectChanged) {
 TEST_F(ProjProp, CancelChangesNothing) {
     Detailing().setNewProjectDialogAtStart(true);
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:5", "B:2"});
+    const auto bar = addBar("B1", {"A:5", "B:2"});
     Project().setProjectName("Kept");
     Project().setDirty(false);
     open(true);
@@ -383,8 +383,8 @@ TEST_F(ProjProp, EscCancels) {
 
 TEST_F(ProjProp, OkReconcilesEveryBarsQuantityRows) {
     phasedProject({"A", "B", "C"});
-    clsSVSection& b1 = addBar("B1", {"A:5", "B:1", "C:2"});
-    clsSVSection& b2 = addBar("B2", {"A:0", "B:4", "C:0"});
+    const auto b1 = addBar("B1", {"A:5", "B:1", "C:2"});
+    const auto b2 = addBar("B2", {"A:0", "B:4", "C:0"});
     open();
     // Rename B to B2, delete C, add D.
     clickCell(2, 0);
@@ -405,7 +405,7 @@ TEST_F(ProjProp, OkReconcilesEveryBarsQuantityRows) {
 
 TEST_F(ProjProp, APhaseDeletedAndAddedAgainUnderItsReferenceKeepsItsRows) {
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:3", "B:1"});
+    const auto bar = addBar("B1", {"A:3", "B:1"});
     open();
     clickCell(1, 0);
     click(dlg->cmdPhaseDelete);
@@ -417,7 +417,7 @@ TEST_F(ProjProp, APhaseDeletedAndAddedAgainUnderItsReferenceKeepsItsRows) {
 
 TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:3", "B:4"});
+    const auto bar = addBar("B1", {"A:3", "B:4"});
     open();
     clickCell(2, 0);
     click(dlg->cmdPhaseDelete); // B goes
@@ -434,7 +434,7 @@ TEST_F(ProjProp, PhasesRenamedAlongKeepEachPhasesQuantities) {
     // Stage B becomes C and stage A takes the name B: neither stage's quantities
     // may be added into the other's.
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:3", "B:4"});
+    const auto bar = addBar("B1", {"A:3", "B:4"});
     open();
     clickCell(2, 0);
     ASSERT_EQ(focus(), dlg->txtPhaseRef);
@@ -456,7 +456,7 @@ TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
         SCOPED_TRACE(second);
         SetProject(std::make_unique<clsProject>());
         phasedProject({"A", "B"});
-        clsSVSection& bar = addBar("B1", {"A:30000", "B:" + QString::number(second)});
+        const auto bar = addBar("B1", {"A:30000", "B:" + QString::number(second)});
         prompts->clear();
         open();
         clickCell(2, 0);
@@ -485,7 +485,7 @@ TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
 
 TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
     phasedProject({"A", "B"});
-    clsSVSection& bar = addBar("B1", {"A:3", "B:1"});
+    const auto bar = addBar("B1", {"A:3", "B:1"});
     open();
     tickPhases();
     EXPECT_FALSE(dlg->IsPhased());
@@ -495,7 +495,7 @@ TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
     click(dlg->cmdOK);
     EXPECT_FALSE(Project().IsPhased());
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({""}));
-    EXPECT_EQ(bar.PhaseQtys().Count(), 0);
+    EXPECT_EQ(rowsOf(bar.PhaseQtys()).size(), 0);
     EXPECT_EQ(bar.Qty(), 4);
 }
 
@@ -583,8 +583,8 @@ TEST_F(ProjProp, OkAsksBeforeTakingQuantitiesFromTheMarks) {
         SCOPED_TRACE(c.name);
         SetProject(std::make_unique<clsProject>());
         phasedProject({"A", "B", "C", "D"});
-        clsSVSection& b1 = addBar("B1", {"A:5", "B:1", "C:2", "D:0"});
-        clsSVSection& b2 = addBar("B2", {"A:0", "B:0", "C:3", "D:0"});
+        const auto b1 = addBar("B1", {"A:5", "B:1", "C:2", "D:0"});
+        const auto b2 = addBar("B2", {"A:0", "B:0", "C:3", "D:0"});
         addBar("B3", {"A:1", "B:0", "C:0", "D:0"});
         prompts->clear();
         open();
@@ -627,7 +627,7 @@ TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo)
     clsPhases one;
     one.Add();
     OpenProject::setPhases(std::move(one));
-    clsSVSection& bar = addBar("B1", {":0"});
+    const auto bar = addBar("B1", {":0"});
     bar.setQty(4);
     addBar("B2", {":0"}); // nothing to lose
     Project().setDirty(false);
@@ -645,7 +645,7 @@ TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo)
     clsPhases again;
     again.Add();
     OpenProject::setPhases(std::move(again));
-    clsSVSection& b1 = addBar("B1", {":0"});
+    const auto b1 = addBar("B1", {":0"});
     b1.setQty(4);
     Project().setDirty(false);
     open();

@@ -4,6 +4,7 @@
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
 #include "detailing/grid/clsRQGrid.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/QtyEntryOwner.h"

@@ -1,5 +1,5 @@
+#include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
 #include "ReportFixture.h"
@@ -15,10 +15,10 @@ public:
         writePrices("Orlesk Price List - January 2027",
                     {{"L145/65/16", "12.50", "M"}, {"L175/65/16", "80.00", " "}});
         addAssembly("AS1", 3);
-        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
+        const auto a1 = addBar("A1", "L145/65/16", 4);
         a1.setRevCode("B");
         a1.setRevised(at("01/12/2026 10:15:00"));
-        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
+        const auto a2 = addBar("A2", "L145/65/16", 2);
         a2.setAssembly("AS1");
         addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
         addBar("B7", "L175/65/16", 10);
@@ -44,9 +44,9 @@ TEST_F(CostingReportTest, RecordingsOfTheFixtureProjects) {
     OpenProject::setIsPhased(true);
     addPhase("P1");
     addPhase("P2");
-    clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
-    a1.PhaseQtys().PhaseByRef("P1")->setQty(3);
-    a1.PhaseQtys().PhaseByRef("P2")->setQty(1);
+    const auto a1 = addBar("A1", "L145/65/16", 0);
+    a1.PhaseByRef("P1")->setQty(3);
+    a1.PhaseByRef("P2")->setQty(1);
     Detailing().setSelectedPhases({"P2", ""});
     PrintControl phased;
     m_prompts.answer(QString());
@@ -205,7 +205,7 @@ TEST_F(CostingReportTest, EveryTableStandsWithinTheMarginsOnA4AndLetter) {
         if (phased) {
             OpenProject::setIsPhased(true);
             addPhase("P1");
-            bars().Item(1).PhaseQtys().PhaseByRef("P1")->setQty(3);
+            reportbars::selvacBar(1).PhaseByRef("P1")->setQty(3);
             Detailing().setSelectedPhases({"P1", ""});
         }
         for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter}) {
@@ -226,9 +226,9 @@ TEST_F(CostingReportTest, PhasesAndAssemblyMarksHoldingTableSeparatorsArePrinted
     OpenProject::setIsPhased(true);
     addPhase("P|1;");
     addAssembly("RF|N;2", 3);
-    clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
+    const auto a1 = addBar("A1", "L145/65/16", 0);
     a1.setAssembly("RF|N;2");
-    a1.PhaseQtys().PhaseByRef("P|1;")->setQty(2);
+    a1.PhaseByRef("P|1;")->setQty(2);
     Detailing().setSelectedPhases({"P|1;", ""});
     run();
     const QStringList line = lineOf(m_control, "A1");

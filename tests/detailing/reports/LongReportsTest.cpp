@@ -2,16 +2,8 @@
 // page that goes on with a table starts with its caption row, no line of a
 // mark split from the others at a page break, no row lost or printed twice,
 // and the totals on the last page.
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVSection.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "platform/print/PrintFonts.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "ReportFixture.h"
@@ -30,8 +22,8 @@ protected:
     static void selvacBars(int n) {
         addAssembly("AS1", 3);
         for (int i = 0; i < n; ++i) {
-            clsSVSection& b = addBar(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')),
-                                     i < n / 2 ? "L145/65/16" : "L175/65/16", 2);
+            const auto b = addBar(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')),
+                                  i < n / 2 ? "L145/65/16" : "L175/65/16", 2);
             if (i % 3 == 0) b.setAssembly("AS1");
             if (i % 5 == 0) {
                 b.setRevCode("B");
@@ -123,7 +115,7 @@ TEST_F(LongReportsTest, ListingsGoOnUnderTheirCaptionRowWithEveryMarkWholeOnOneP
             if (mode == 2)
                 for (int i = 0; i < n; ++i)
                     for (const char* p : {"P1", "P2"})
-                        bars().Item(i + 1).PhaseQtys().PhaseByRef(p)->setQty(1);
+                        reportbars::selvacBar(i + 1).PhaseByRef(p)->setQty(1);
             for (const char* report : {"repSummary", "repCosting"}) {
                 SCOPED_TRACE(
                     QStringLiteral("%1 of %2 bars, mode %3").arg(report).arg(n).arg(mode).toStdString());
@@ -158,24 +150,16 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
     for (int n = 20; n <= 44; n += 3) {
         newProject();
         phases(n);
-        clsTorvanes::NewBar t;
-        t.mark = QStringLiteral("T1");
-        t.Qty = qint16(3);
-        t.Datum_1t2 = 6000;
-        TorvaneProject::torvanes(Project()).Add(std::move(t));
-        clsEavesBeams::NewBeam e;
-        e.Mark = QStringLiteral("E1");
-        e.Qty = qint16(4);
-        e.Span = 6010;
-        EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
-        clsSVSection& bar = addBar("S1", "L145/65/16", 2);
+        reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
+        reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
+        const auto bar = addBar("S1", "L145/65/16", 2);
         for (int h = 0; h < 2 * n; ++h)
-            bar.Holes().Add(clsSVHoles::NewHole{.Position = 0,
-                                                .Datum = 2,
-                                                .LeftOrRight = 1,
-                                                .Dimension = 50 + 50 * h,
-                                                .HoleType = 0,
-                                                .HQFCode = QStringLiteral("14")});
+            bar.addHole({.Position = 0,
+                         .Datum = 2,
+                         .LeftOrRight = 1,
+                         .Dimension = 50 + 50 * h,
+                         .HoleType = 0,
+                         .HQFCode = QStringLiteral("14")});
         Detailing().setAllDetailedMarks(true);
         for (const char* report : {"repDetailing_TV", "repDetailing_EB", "repDetailing_SV"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2 phases").arg(report).arg(n).toStdString());
@@ -200,18 +184,11 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
 TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
     // Laid out for landscape, they are printed on whatever page the user sets up.
     OpenProject::setIsPhased(false);
-    clsTorvanes::NewBar t;
-    t.mark = QStringLiteral("T1");
-    t.Qty = qint16(3);
-    t.Datum_1t2 = 6000;
-    TorvaneProject::torvanes(Project()).Add(std::move(t)).setRevCode("C");
-    clsEavesBeams::NewBeam e;
-    e.Mark = QStringLiteral("E1");
-    e.Qty = qint16(4);
-    e.Span = 6010;
-    EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
+    reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000})
+        .setRevCode("C");
+    reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
     addAssembly("AS1", 3);
-    clsSVSection& bar = addBar("S1", "L145/65/16", 2);
+    const auto bar = addBar("S1", "L145/65/16", 2);
     bar.setAssembly("AS1");
     bar.setRevCode("B");
     bar.setRevised(at("01/12/2026 10:15:00"));
@@ -241,13 +218,11 @@ TEST_F(LongReportsTest, TotalsOfALargeProjectStandApartInTheirColumns) {
     OpenProject::setIsPhased(false);
     writePrices("Prices", {});
     for (int i = 0; i < 100; ++i) {
-        clsTorvanes::NewBar t;
-        t.mark = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
-        t.SecRange = QStringLiteral("Zed");
-        t.SecRef = QStringLiteral("Z235/16");
-        t.Qty = qint16(300);
-        t.Datum_1t2 = 9000;
-        TorvaneProject::torvanes(Project()).Add(std::move(t));
+        reportbars::addTorvaneBar({.mark = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')),
+                                   .SecRange = QStringLiteral("Zed"),
+                                   .SecRef = QStringLiteral("Z235/16"),
+                                   .Qty = qint16(300),
+                                   .Datum_1t2 = 9000});
     }
     for (const char* report : {"repSummary", "repCosting"}) {
         SCOPED_TRACE(report);
@@ -323,8 +298,8 @@ TEST_F(LongReportsTest, TheLongestTextsTheFieldsTakeStandApartWithinThePage) {
         }
         addAssembly(QString(15, u'W'), 999);
         for (int i = 0; i < 6; ++i) {
-            clsSVSection& b = addBar(QStringLiteral("WWWWW%1").arg(i), "L145/65/16", 999);
-            if (phased) b.PhaseQtys().PhaseByRef(phase)->setQty(999);
+            const auto b = addBar(QStringLiteral("WWWWW%1").arg(i), "L145/65/16", 999);
+            if (phased) b.PhaseByRef(phase)->setQty(999);
             b.setAssembly(QString(15, u'W'));
             b.setRevCode("WWW");
             b.setRevised(at("01/12/2026 10:15:00"));

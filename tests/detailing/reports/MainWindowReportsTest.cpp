@@ -3,20 +3,10 @@
 #include "../mainwindow/MainWindowFixture.h"
 #include "../project/FamilyHooks.h"
 #include "detailing/app/ProgramWiring.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVHoles.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/TorvaneProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
@@ -30,6 +20,7 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "ReportBars.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -60,9 +51,9 @@ protected:
             return dialog.Updated();
         };
         basDetailing::RegisterFamilyModels();
-        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> clsSVSection* {
-            auto& bars = SelvacProject::selvacs();
-            return bars.Count() ? &bars.Item(1) : nullptr;
+        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> PhaseFollower* {
+            const QList<reportbars::SelvacBar> bars = reportbars::selvacBars();
+            return bars.isEmpty() ? nullptr : bars.first().follower();
         });
     }
     void TearDown() override {
@@ -75,15 +66,11 @@ protected:
 
     mdiMain& loadWithBars() {
         mdiMain& w = load();
-        auto& bars = SelvacProject::selvacs();
-        for (int i = 1; i <= 3; ++i) {
-            clsSelvacs::NewBar v;
-            v.mark = QStringLiteral("R%1").arg(i);
-            v.SecRef = QStringLiteral("L175/65/16");
-            v.Qty = qint16(i);
-            v.Datum_1t2 = 6000;
-            bars.Add(std::move(v));
-        }
+        for (int i = 1; i <= 3; ++i)
+            reportbars::addSelvacBar({.mark = QStringLiteral("R%1").arg(i),
+                                      .SecRef = QStringLiteral("L175/65/16"),
+                                      .Qty = qint16(i),
+                                      .Datum_1t2 = 6000});
         return w;
     }
 
@@ -196,22 +183,14 @@ private:
 
 TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWindowsPrintedAndPreviewed) {
     mdiMain& w = load();
-    clsTorvanes::NewBar bar;
-    bar.mark = QStringLiteral("T7");
-    bar.SecRef = QStringLiteral("Z175/16");
-    bar.Qty = 2;
-    bar.Datum_1t2 = 6000;
-    clsTVSection& torvane = TorvaneProject::torvanes(Project()).Add(std::move(bar));
-    torvane.Holes().Add(clsTVHoles::NewHole{.Datum = 2, .LeftOrRight = 1, .Dimension = 75, .HoleType = 1});
-    clsEavesBeams::NewBeam beam;
-    beam.Mark = QStringLiteral("E7");
-    beam.Qty = 1;
-    beam.Span = 7200;
-    beam.FlangeAngle = 6;
-    clsEBSection& eaves = EavesBeamProject::eavesBeams(Project()).Add(std::move(beam));
+    const reportbars::TorvaneBar torvane = reportbars::addTorvaneBar(
+        {.mark = QStringLiteral("T7"), .SecRef = QStringLiteral("Z175/16"), .Qty = 2, .Datum_1t2 = 6000});
+    torvane.addHole({.Datum = 2, .LeftOrRight = 1, .Dimension = 75, .HoleType = 1});
+    const reportbars::EavesBeam eaves =
+        reportbars::addEavesBeam({.Mark = QStringLiteral("E7"), .Qty = 1, .Span = 7200, .FlangeAngle = 6});
     store().setBlank(false);
-    familyhooks::setMarkInHand(TorvaneProject::FamilyIndex, [&] { return &torvane; });
-    familyhooks::setMarkInHand(EavesBeamProject::FamilyIndex, [&] { return &eaves; });
+    familyhooks::setMarkInHand(TorvaneProject::FamilyIndex, [&] { return torvane.follower(); });
+    familyhooks::setMarkInHand(EavesBeamProject::FamilyIndex, [&] { return eaves.follower(); });
     m_choice = "optDetailed";
 
     struct Case {

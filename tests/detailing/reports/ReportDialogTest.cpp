@@ -1,8 +1,9 @@
 #include "../project/FamilyHooks.h"
 #include "detailing/app/ProgramWiring.h"
+#include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/reports/frmReport.h"
-#include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacProject.h"
 #include "LayoutChecks.h"
 #include "platform/controls/RQ2CheckBox.h"
 #include "platform/controls/RQ2OptionButton.h"
@@ -58,16 +59,16 @@ public:
         addPhase(" P1 ");
         addPhase("P2");
         addPhase("P3");
-        addBar("A1", "L145/65/16", 0).PhaseQtys().PhaseByRef("P2")->setQty(2);
+        addBar("A1", "L145/65/16", 0).PhaseByRef("P2")->setQty(2);
     }
 
     std::unique_ptr<frmReport> m_dialog;
-    clsSVSection* m_barInHand = nullptr;
+    PhaseFollower* m_barInHand = nullptr;
 };
 } // namespace
 
 TEST_F(ReportDialogTest, LoadStateByTheWindowTheReportWasAskedFrom) {
-    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
+    const auto bar = addBar("A1", "L145/65/16", 1);
     struct Case {
         const char* screen;
         bool barInHand;
@@ -80,7 +81,7 @@ TEST_F(ReportDialogTest, LoadStateByTheWindowTheReportWasAskedFrom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + (c.barInHand ? " with a bar" : " without"));
         Detailing().setReportingScreen(c.screen);
-        m_barInHand = c.barInHand ? &bar : nullptr;
+        m_barInHand = c.barInHand ? bar.follower() : nullptr;
         frmReport& d = open();
         EXPECT_EQ(d.optDetailed->isEnabled(), c.detailed);
         EXPECT_EQ(d.optDetailed->Value(), c.detailed);
@@ -109,8 +110,8 @@ TEST_F(ReportDialogTest, CostingIsOfferedOnlyWithAPriceList) {
 }
 
 TEST_F(ReportDialogTest, OkStoresTheReportTheJobAndTheChoices) {
-    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
-    m_barInHand = &bar;
+    const auto bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = bar.follower();
     Detailing().setReportingScreen("frmSVEntry");
     writePrices("Prices", {});
     struct Case {
@@ -135,8 +136,8 @@ TEST_F(ReportDialogTest, OkStoresTheReportTheJobAndTheChoices) {
 }
 
 TEST_F(ReportDialogTest, AltWLeadsToTheReportChosenWithoutChoosingAnother) {
-    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
-    m_barInHand = &bar;
+    const auto bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = bar.follower();
     Detailing().setReportingScreen("frmSVEntry");
     frmReport& d = open();
     d.activateWindow();
@@ -154,8 +155,8 @@ TEST_F(ReportDialogTest, AltWLeadsToTheReportChosenWithoutChoosingAnother) {
 }
 
 TEST_F(ReportDialogTest, AllMarksStaysTickedWhenAnotherReportIsChosen) {
-    clsSVSection& bar = addBar("A1", "L145/65/16", 1);
-    m_barInHand = &bar;
+    const auto bar = addBar("A1", "L145/65/16", 1);
+    m_barInHand = bar.follower();
     Detailing().setReportingScreen("frmSVEntry");
     frmReport& d = open();
     d.chkAllMarks->click();
@@ -194,8 +195,8 @@ TEST_F(ReportDialogTest, PhasesAreListedSelectedAndOkNeedsOne) {
 
 TEST_F(ReportDialogTest, APhaseTypedWithBlanksAroundItIsReportedWithItsQuantities) {
     threePhases(); // " P1 ", shown "P1"
-    clsSVSection& bar = addBar("B1", "L145/65/16", 4);
-    bar.PhaseQtys().PhaseByRef(" P1 ")->setQty(4);
+    const auto bar = addBar("B1", "L145/65/16", 4);
+    bar.PhaseByRef(" P1 ")->setQty(4);
     frmReport& d = open();
     ASSERT_EQ(d.grdPhases->item(0, 0)->text(), "P1");
     d.cmdOK->click();
@@ -258,7 +259,7 @@ TEST_F(ReportDialogTest, CaptionsReadWhole) {
 
 TEST_F(ReportDialogTest, DetailedTakesThePhasesAwayAndSummaryGivesThemBack) {
     threePhases();
-    m_barInHand = &bars().Item(1);
+    m_barInHand = reportbars::selvacBar(1).follower();
     Detailing().setReportingScreen("frmSVEntry");
     frmReport& d = open();
     EXPECT_TRUE(d.optDetailed->Value());

@@ -1,6 +1,10 @@
 #include "ReportFixture.h"
 
 #include "ClientDetails.h"
+#include "detailing/project/clsPhases.h"
+#include "detailing/selvac/SelvacCatalogues.h"
+#include "detailing/selvac/SelvacProject.h"
+#include "detailing/selvac/SelvacValidator.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "TestSupport.h"
 
@@ -53,6 +57,16 @@ void ReportTest::TearDown() {
 
 void ReportTest::setClient(const QStringList& v) {
     testsupport::setClient(v);
+}
+
+clsSelvacs& ReportTest::bars() {
+    return SelvacProject::selvacs();
+}
+
+void ReportTest::addPhase(const QString& ref) {
+    clsPhases phases = OpenProject::Phases().Clone();
+    phases.Add(clsPhases::NewPhase{.Ref = ref});
+    OpenProject::setPhases(std::move(phases));
 }
 
 void ReportTest::writePrices(const QString& header,

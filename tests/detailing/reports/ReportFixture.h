@@ -6,18 +6,9 @@
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SelvacCatalogues.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/selvac/SelvacValidator.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsErrorLog.h"
@@ -30,6 +21,7 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "ReportBars.h"
 #include "ReportRecordings.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +34,7 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
     return os << s.toStdString();
 }
 
+class clsSelvacs;
 class ScriptedPrompts;
 
 namespace reporttest {
@@ -89,63 +82,46 @@ protected:
         return Project();
     }
 
-    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
+    // The open project's Selvac bars, for the family's own report tests.
+    static clsSelvacs& bars();
 
     // A bar of the shipped catalogue's section, spans in mm (left overhang, spans, right overhang).
-    static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty,
-                                std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
-        clsSelvacs::NewBar v;
-        v.mark = mark;
-        v.SecRef = secRef;
-        v.Qty = qty;
-        v.SpanType = qint16(segments[3] ? 2 : segments[2] ? 1 : 0);
-        v.Overhang = qint16((segments[0] ? 1 : 0) + (segments[4] ? 2 : 0));
-        v.Datum_LOH = segments[0];
-        v.Datum_1t2 = segments[1];
-        v.Datum_2t3 = segments[2];
-        v.Datum_3t4 = segments[3];
-        v.Datum_ROH = segments[4];
-        return bars().Add(std::move(v));
+    static reportbars::SelvacBar addBar(const QString& mark, const QString& secRef, qint16 qty,
+                                        std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
+        return reportbars::addSelvacBar(mark, secRef, qty, segments);
     }
 
     static void addAssembly(const QString& reference, qint16 quantity) {
-        auto a = std::make_unique<assembly>();
-        a->setReference(reference);
-        a->setQuantity(quantity);
-        SelvacProject::assemblies().Add(std::move(a));
+        reportbars::addSelvacAssembly(reference, quantity);
     }
 
     // The summary report's project (its kept recording summary-unphased): bars
     // with and without holes, an assembly, a compound bar, a revision after
     // the last export and one never exported.
     static void standardSummaryProject() {
-        clsSVSection& a1 = addBar("A1", "L145/65/16", 4);
+        const reportbars::SelvacBar a1 = addBar("A1", "L145/65/16", 4);
         a1.setRevCode("B");
         a1.setRevised(at("01/12/2026 10:15:00"));
         a1.setExtCode("A");
         a1.setExtracted(at("20/11/2026 08:00:00"));
-        a1.Holes().Add(clsSVHoles::NewHole{.Position = 0,
-                                           .Datum = 2,
-                                           .LeftOrRight = 1,
-                                           .Dimension = 50,
-                                           .HoleType = 0,
-                                           .HQFCode = QStringLiteral("14")});
+        a1.addHole({.Position = 0,
+                    .Datum = 2,
+                    .LeftOrRight = 1,
+                    .Dimension = 50,
+                    .HoleType = 0,
+                    .HQFCode = QStringLiteral("14")});
         addAssembly("AS1", 3);
-        clsSVSection& a2 = addBar("A2", "L145/65/16", 2);
+        const reportbars::SelvacBar a2 = addBar("A2", "L145/65/16", 2);
         a2.setAssembly("AS1");
         addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
-        clsSVSection& b7 = addBar("B7", "L175/65/16", 10);
+        const reportbars::SelvacBar b7 = addBar("B7", "L175/65/16", 10);
         b7.setRevCode("A");
         b7.setRevised(at("03/12/2026 14:00:00"));
         b7.setExtCode("A");
         b7.setExtracted(at("03/12/2026 14:00:00"));
     }
 
-    static void addPhase(const QString& ref) {
-        clsPhases phases = OpenProject::Phases().Clone();
-        phases.Add(clsPhases::NewPhase{.Ref = ref});
-        OpenProject::setPhases(std::move(phases));
-    }
+    static void addPhase(const QString& ref);
 
     // Writes "PRICE.DAT" beside the program: a header, then reference, price, unit.
     void writePrices(const QString& header, const QList<std::tuple<QString, QString, QString>>& entries);

@@ -1,9 +1,4 @@
 // Reports made when the machine runs short of memory part way.
-#include "detailing/project/clsProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVSection.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "FileSizeLimit.h"
 #include "platform/prompts/FailureReason.h"
 #include "ReportFixture.h"
@@ -20,11 +15,8 @@ using ReportMemoryTest = FamilyReportTest;
 TEST_F(ReportMemoryTest, ADetailedReportThatRunsOutOfMemoryFailsWithItsReason) {
     if (!testsupport::memoryLimitsApply()) GTEST_SKIP() << "no memory limit under the address sanitizer";
     for (int i = 0; i < 20000; ++i) {
-        clsTorvanes::NewBar t;
-        t.mark = QStringLiteral("T%1").arg(i);
-        t.Qty = qint16(3);
-        t.Datum_1t2 = 6000;
-        TorvaneProject::torvanes(Project()).Add(std::move(t));
+        reportbars::addTorvaneBar(
+            {.mark = QStringLiteral("T%1").arg(i), .Qty = qint16(3), .Datum_1t2 = 6000});
     }
     Detailing().setAllDetailedMarks(true);
     for (const long long room : {16LL << 10, 256LL << 10}) {

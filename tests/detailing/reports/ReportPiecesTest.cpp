@@ -1,6 +1,6 @@
 // The shared pieces of the reports: page frame, column formats, rows, order, symbols.
+#include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "OrderTables.h"
 #include "ReportFixture.h"
 #include "TestSupport.h"
@@ -396,11 +396,11 @@ TEST_F(ReportPiecesTest, PhasedRowsPerSelectedPhaseWithTheLatestRevisionCarriedO
     addPhase("P1");
     addPhase("P2");
     addPhase("P3");
-    clsSVSection& bar = addBar("A1", "L145/65/16", 0);
+    const auto bar = addBar("A1", "L145/65/16", 0);
     bar.setRevCode("A");
     bar.setRevised(at("01/06/2026 09:00:00"));
     auto set = [&](const char* ref, qint16 qty, const char* rev, const char* when, const char* ext) {
-        clsPhaseQty* q = bar.PhaseQtys().PhaseByRef(ref);
+        clsPhaseQty* q = bar.PhaseByRef(ref);
         q->setQty(qty);
         q->setRevCode(rev);
         q->setRevised(when ? at(when) : QDateTime());

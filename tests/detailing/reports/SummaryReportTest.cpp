@@ -1,16 +1,7 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/app/ProgramWiring.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
-#include "detailing/eavesbeam/clsEBSection.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVSection.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "ReportFixture.h"
 
 using namespace reporttest;
@@ -24,14 +15,14 @@ public:
         Project().setIsPhased(true);
         addPhase("P1");
         addPhase("P2");
-        clsSVSection& a1 = addBar("A1", "L145/65/16", 0);
-        a1.PhaseQtys().PhaseByRef("P1")->setQty(3);
-        a1.PhaseQtys().PhaseByRef("P2")->setQty(5);
-        a1.PhaseQtys().PhaseByRef("P2")->setRevCode("C");
-        a1.PhaseQtys().PhaseByRef("P2")->setRevised(at("05/12/2026 11:00:00"));
-        clsSVSection& b2 = addBar("B2", "L175/65/16", 0);
-        b2.PhaseQtys().PhaseByRef("P2")->setQty(7);
-        b2.PhaseQtys().Remove(b2.PhaseQtys().IndexByRef("P1"));
+        const auto a1 = addBar("A1", "L145/65/16", 0);
+        a1.PhaseByRef("P1")->setQty(3);
+        a1.PhaseByRef("P2")->setQty(5);
+        a1.PhaseByRef("P2")->setRevCode("C");
+        a1.PhaseByRef("P2")->setRevised(at("05/12/2026 11:00:00"));
+        const auto b2 = addBar("B2", "L175/65/16", 0);
+        b2.PhaseByRef("P2")->setQty(7);
+        b2.RemovePhase("P1");
         Detailing().setSelectedPhases({"P1", "P2", ""});
     }
 };
@@ -70,12 +61,12 @@ TEST_F(SummaryReportTest, MarkLinesCarryTheValuesTheirColumnsName) {
     reports.repSummary(control);
 
     // A bar in an assembly of 3: linear and weight three times its own.
-    const double weightPerBar = bars().Item(2).Weight();
-    EXPECT_EQ(
-        lineOf(control, "A2"),
-        (QStringList{"L145/65/16", "A2", "2", QString::number(bars().Item(2).Length_mm() / 1000.0, 'f', 3),
-                     QString::number(2 * 3 * bars().Item(2).Length_mm() / 1000.0, 'f', 3),
-                     QString::number(2 * 3 * weightPerBar, 'f', 2)}));
+    const double weightPerBar = reportbars::selvacBar(2).Weight();
+    EXPECT_EQ(lineOf(control, "A2"),
+              (QStringList{"L145/65/16", "A2", "2",
+                           QString::number(reportbars::selvacBar(2).Length_mm() / 1000.0, 'f', 3),
+                           QString::number(2 * 3 * reportbars::selvacBar(2).Length_mm() / 1000.0, 'f', 3),
+                           QString::number(2 * 3 * weightPerBar, 'f', 2)}));
     EXPECT_EQ(lineOf(control, "AS1"), (QStringList{"AS1", "3"}));
     // Revised after the last export: dates, stars under both codes, both emphasised in red.
     EXPECT_EQ(lineOf(control, "A1").mid(2, 4), (QStringList{"B", "01/12/2026", "A", "20/11/2026"}));
@@ -105,7 +96,7 @@ TEST_F(SummaryReportTest, TotalsFollowTheSectionFamilyAndGrandLevels) {
     ASSERT_EQ(grand.size(), 4);
     EXPECT_EQ(grand[1], "17");
     double linear = 0, weight = 0;
-    for (const clsSVSection& bar : bars()) {
+    for (const reportbars::SelvacBar& bar : reportbars::selvacBars()) {
         const qint64 n = bar.assembly().isEmpty() ? bar.Qty() : bar.Qty() * bar.AssemblyQty();
         linear += n * bar.Length_mm();
         weight += n * bar.Weight();
@@ -230,17 +221,10 @@ TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
     basDetailing::RegisterFamilyModels();
     newProject();
     addBar("S1", "L145/65/16", 2);
-    clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
-    clsTorvanes::NewBar t;
-    t.mark = QStringLiteral("T1");
-    t.Qty = qint16(3);
-    t.Datum_1t2 = 6000;
-    clsTVSection& bar = torvanes.Add(std::move(t));
-    clsEavesBeams::NewBeam e;
-    e.Mark = QStringLiteral("E1");
-    e.Qty = qint16(4);
-    e.Span = 6010;
-    clsEBSection& beam = EavesBeamProject::eavesBeams(Project()).Add(std::move(e));
+    const reportbars::TorvaneBar bar =
+        reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
+    const reportbars::EavesBeam beam =
+        reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
     PrintControl control;
     clsReports().repSummary(control);
     const QStringList texts = textsOf(control);

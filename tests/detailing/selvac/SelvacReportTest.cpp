@@ -2,9 +2,12 @@
 
 #include "../project/FamilyHooks.h"
 #include "../reports/ReportFixture.h"
+#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
+#include "detailing/selvac/SelvacProject.h"
 
 using namespace reporttest;
 
@@ -20,6 +23,11 @@ public:
     void TearDown() override {
         familyhooks::clearMarkInHand(SelvacProject::FamilyIndex);
         ReportTest::TearDown();
+    }
+
+    static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty,
+                                std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
+        return ReportTest::addBar(mark, secRef, qty, segments).bar();
     }
 
     // A double-span bar in an assembly of 4, formed at one end, notched at
