@@ -288,6 +288,15 @@ TEST_F(AccessoryCollection, LookupsTakeTheType) {
     EXPECT_FALSE(list().ItemField_String("M3", "quellons", 0));
 }
 
+// The price list reads a finish through the project, which asks each family in turn.
+TEST_F(AccessoryCollection, TheProjectFindsAnAccessorysFieldForThePriceList) {
+    list().Add({.AccType = T::EavesStrut, .Mark = QStringLiteral("M3")});
+    list().Add({.AccType = T::Quellons, .Mark = QStringLiteral("M3")});
+    EXPECT_EQ(Project().ItemField_String("M3", "Quellons", 0), list().ItemField_String("M3", "Quellons", 0));
+    EXPECT_EQ(Project().ItemField_String("M3", "Quellons", 0), "QL1 (Pair)");
+    EXPECT_FALSE(Project().ItemField_String("M4", "Quellons", 0));
+}
+
 TEST_F(AccessoryCollection, AddTakesWhatItIsGiven) {
     clsAccessory& a = list().Add({.AccType = T::Quellons,
                                   .Mark = QStringLiteral("Q1"),
