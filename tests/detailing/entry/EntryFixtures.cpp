@@ -8,6 +8,7 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "EntryCoreWorld.h"
+#include "EntryWindowFixture.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -85,6 +86,13 @@ void enterFreshProgramFolder() {
 
 void leaveProgramFolder() {
     Common().overrideAppPath(QString());
+}
+
+void newProjectWithPhaseP1() {
+    SetNewProject();
+    clsPhases phases;
+    phases.Add().setRef(QStringLiteral("P1"));
+    OpenProject::setPhases(std::move(phases));
 }
 
 } // namespace entrywindow

@@ -13,7 +13,6 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
@@ -45,6 +44,9 @@
 #include <utility>
 
 namespace entrywindow {
+
+// A new project with the one phase P1 (EntryFixtures.cpp).
+void newProjectWithPhaseP1();
 
 inline void settle() {
     for (int i = 0; i < 5; ++i)
@@ -209,12 +211,7 @@ protected:
     }
 
     // A new project with the one phase P1.
-    static void newProjectWithPhase() {
-        SetNewProject();
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        OpenProject::setPhases(std::move(phases));
-    }
+    static void newProjectWithPhase() { newProjectWithPhaseP1(); }
 
     void showMain(QSize size = QSize(1100, 760)) {
         m_main->resize(size);

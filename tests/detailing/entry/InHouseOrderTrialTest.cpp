@@ -3,20 +3,14 @@
 // Torvane line is open and started again, which opens that line again with
 // what the user left in it, and the order is then worked to its end.
 // ORLESK_TRIAL_SHOTS=<folder> keeps a picture of each step.
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTVHoles.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "InHouseWindowFixture.h"
 #include "OrderDatabaseCheck.h"
 #include "platform/controls/RQTextBox.h"
@@ -141,7 +135,7 @@ TEST_F(InHouseOrderTrial, QuitHalfWayAndStartedAgainTheOrderIsWorkedToItsEnd) {
     ASSERT_TRUE(waitUntil([&] { return frmSecEntry::instance() != nullptr; }));
     frmSecEntry* torvane = frmSecEntry::instance();
     EXPECT_TRUE(mainCaption().contains("Order Line [2]"));
-    clsTorvanes& bars = TorvaneProject::torvanes(Project());
+    const torvanebars::Bars bars = torvanebars::bars(Project());
     ASSERT_EQ(bars.Count(), 2);
     EXPECT_EQ(bars.Item(1).Datum_1t2(), 6100);
     typeNote(*torvane, "Check cleats");
@@ -168,21 +162,21 @@ TEST_F(InHouseOrderTrial, QuitHalfWayAndStartedAgainTheOrderIsWorkedToItsEnd) {
     start();
     ASSERT_TRUE(frmSecEntry::instance());
     EXPECT_TRUE(mainCaption().contains("Order Line [2]"));
-    clsTorvanes& again = TorvaneProject::torvanes(Project());
+    const torvanebars::Bars again = torvanebars::bars(Project());
     ASSERT_EQ(again.Count(), 2);
     EXPECT_EQ(again.Item(1).mark(), "T1");
     EXPECT_EQ(again.Item(1).Datum_1t2(), 6100);
     EXPECT_EQ(again.Item(1).Notes_3(), "Check cleats");
-    EXPECT_EQ(again.Item(1).Holes().Count(), 1);
+    EXPECT_EQ(again.Item(1).HoleCount(), 1);
     shot(m_main, "3-torvane-again");
     ASSERT_TRUE(closeEntry(*frmSecEntry::instance()));
 
     // Line 3: the eaves-beam window; closing it ends the order and the program.
     ASSERT_TRUE(waitUntil([&] { return frmEBEntry::instance() != nullptr; }));
-    ASSERT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 1);
+    ASSERT_EQ(eavesbeambars::beams(Project()).Count(), 1);
     // The finished lines' bars are no part of this line (nor of its reports).
-    EXPECT_EQ(TorvaneProject::torvanes(Project()).Count(), 0);
-    EXPECT_EQ(SelvacProject::selvacs().Count(), 0);
+    EXPECT_EQ(torvanebars::bars(Project()).Count(), 0);
+    EXPECT_EQ(selvacbars::bars().Count(), 0);
     shot(m_main, "4-eaves-beam-line");
     ASSERT_TRUE(closeEntry(*frmEBEntry::instance()));
     EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));
@@ -219,12 +213,12 @@ TEST_F(InHouseOrderPrinting, EachLinePrintsTheMarksItWasReadWith) {
     ASSERT_TRUE(closeEntry(*selvac));
 
     ASSERT_TRUE(waitUntil([&] { return frmSecEntry::instance() != nullptr; }));
-    EXPECT_EQ(TorvaneProject::torvanes(Project()).Count(), 2);
+    EXPECT_EQ(torvanebars::bars(Project()).Count(), 2);
     EXPECT_TRUE(printable());
     ASSERT_TRUE(closeEntry(*frmSecEntry::instance()));
 
     ASSERT_TRUE(waitUntil([&] { return frmEBEntry::instance() != nullptr; }));
-    EXPECT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 0);
+    EXPECT_EQ(eavesbeambars::beams(Project()).Count(), 0);
     EXPECT_FALSE(printable());
     ASSERT_TRUE(closeEntry(*frmEBEntry::instance()));
     EXPECT_TRUE(waitUntil([&] { return !m_main || !m_main->isVisible(); }));

@@ -3,6 +3,7 @@
 // window (a plain one with cleat holes, a compound one, one with formed ends
 // set in the crimpend dialog), save, reopen, export and import into a new
 // project. ORLESK_TRIAL_SHOTS=<folder> keeps a picture of each step.
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
@@ -13,14 +14,10 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "EntryWindowFixture.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -77,7 +74,7 @@ protected:
     // The trial settles with deleted windows gone too.
     void settleEvents() override { settle(); }
 
-    clsSelvacs& bars() { return SelvacProject::selvacs(); }
+    selvacbars::Bars bars() { return selvacbars::bars(); }
 
     frmSVEntry& window() {
         frmSVEntry* w = frmSVEntry::instance();
@@ -114,19 +111,19 @@ protected:
     void expectTheThreeBars(const char* where, bool asMade = false) {
         SCOPED_TRACE(where);
         ASSERT_EQ(bars().Count(), 3);
-        const clsSVSection& b1 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B1")));
+        const selvacbars::Bar b1 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B1")));
         EXPECT_EQ(b1.Qty(), 4);
         EXPECT_EQ(b1.SecRef(), "L145/65/16");
         EXPECT_EQ(b1.Datum_1t2(), asMade ? 5990 : 6000);
         EXPECT_EQ(b1.CleatHoles(), !asMade);
         // A cleat pair at each end support: one group each, or its two holes.
-        EXPECT_EQ(b1.Holes().Count(), asMade ? 4 : 2);
-        const clsSVSection& b2 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B2")));
+        EXPECT_EQ(b1.HoleCount(), asMade ? 4 : 2);
+        const selvacbars::Bar b2 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B2")));
         EXPECT_EQ(b2.Qty(), 2);
         EXPECT_TRUE(b2.Compound());
         EXPECT_EQ(b2.SecRef(), "L145/65/16x2");
         EXPECT_EQ(b2.Datum_1t2(), 5000);
-        const clsSVSection& b3 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B3")));
+        const selvacbars::Bar b3 = bars().Item(bars().IndexByBothMarks(QString(), QStringLiteral("B3")));
         EXPECT_EQ(b3.SecRef(), "L175/65/16");
         EXPECT_EQ(b3.SpanType(), asMade ? 0 : 1);
         EXPECT_EQ(b3.Datum_1t2(), asMade ? 7500 : 4000);
@@ -134,9 +131,9 @@ protected:
         EXPECT_EQ(b3.CrimpendLeft(), 1);
         EXPECT_EQ(b3.CrimpendRight(), 2);
         // The hole pair generated in each formed end.
-        ASSERT_EQ(b3.Holes().Count(), asMade ? 4 : 2);
-        for (const clsSVHole& h : b3.Holes())
-            EXPECT_TRUE(h.Position() == 1 || h.Position() == 2) << h.ID().toStdString();
+        ASSERT_EQ(b3.HoleCount(), asMade ? 4 : 2);
+        for (const selvacbars::Hole& h : b3.Holes())
+            EXPECT_TRUE(h.Position == 1 || h.Position == 2) << h.ID.toStdString();
     }
 
     // A compound bar is a single span without overhangs, stays or sleeves:
@@ -220,7 +217,7 @@ TEST_F(NewUserTrial, ThreeBarsEnteredSavedReopenedExportedAndImported) {
     QTest::mouseClick(w.cmdArray[3], Qt::LeftButton);
     settle();
     QApplication::setActiveWindow(m_main);
-    EXPECT_TRUE(w.core().Buffer_SVHoles().ItemAlreadyExists("AU_1"));
+    EXPECT_TRUE(selvacbars::holdsHole(w.core().Buffer_SVHoles(), "AU_1"));
     shot(m_main, "06-b3-formed-ends");
     accept();
     expectTheThreeBars("entered");

@@ -4,14 +4,14 @@
 // the closing question; then a project of Selvac bars, Torvane bars and eaves
 // beams saved, reopened, exported and imported into a new project.
 // ORLESK_TRIAL_SHOTS=<folder> keeps a picture of each step.
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/app/OutputTextForm.h"
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEBHoles.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
@@ -26,21 +26,11 @@
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVHole.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-#include "detailing/torvane/clsTVHole.h"
-#include "detailing/torvane/clsTVHoles.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"
 #include "detailing/torvane/TorvaneProject.h"
@@ -215,9 +205,9 @@ protected:
         Common().overrideAppPath(QString());
     }
 
-    static clsTorvanes& torvanes() { return TorvaneProject::torvanes(Project()); }
-    static clsEavesBeams& beams() { return EavesBeamProject::eavesBeams(Project()); }
-    static clsSelvacs& selvacs() { return SelvacProject::selvacs(); }
+    static torvanebars::Bars torvanes() { return torvanebars::bars(Project()); }
+    static eavesbeambars::Beams beams() { return eavesbeambars::beams(Project()); }
+    static selvacbars::Bars selvacs() { return selvacbars::bars(); }
 
     // F8 from where the focus is; no message may come up.
     void accept(QWidget* fallback) {
@@ -337,15 +327,15 @@ protected:
 };
 
 // A bar's holes, one line each, in the order the list holds them.
-QStringList holeLines(const clsTVHoles& holes) {
+QStringList holeLines(const QList<torvanebars::Hole>& holes) {
     QStringList lines;
-    for (const clsTVHole& h : holes)
+    for (const torvanebars::Hole& h : holes)
         lines << QStringLiteral("%1 %2%3 %4 type %5")
-                     .arg(h.ID())
-                     .arg(h.Datum())
-                     .arg(h.LeftOrRight() < 0 ? "-" : "+")
-                     .arg(h.Dimension())
-                     .arg(h.HoleType());
+                     .arg(h.ID)
+                     .arg(h.Datum)
+                     .arg(h.LeftOrRight < 0 ? "-" : "+")
+                     .arg(h.Dimension)
+                     .arg(h.HoleType);
     return lines;
 }
 
@@ -366,14 +356,14 @@ const TorvaneBar kTorvanes[] = {
     {"T3", 1, "Z205/20", 2, 1, 600, 4000, 4200, 4400, 0, false, false, true, 0, 1, 1},
 };
 
-void expectTorvanes(const clsTorvanes& bars, const char* where) {
+void expectTorvanes(const torvanebars::Bars& bars, const char* where) {
     SCOPED_TRACE(where);
     ASSERT_EQ(bars.Count(), 3);
     for (const TorvaneBar& e : kTorvanes) {
         SCOPED_TRACE(e.mark);
         const qint32 i = bars.IndexByMark(QString::fromLatin1(e.mark));
         ASSERT_GT(i, 0);
-        const clsTVSection& b = bars.Item(i);
+        const torvanebars::Bar b = bars.Item(i);
         EXPECT_EQ(b.Qty(), e.qty);
         EXPECT_EQ(b.SecRef(), e.section);
         EXPECT_EQ(b.SpanType(), e.spanType);
@@ -389,7 +379,7 @@ void expectTorvanes(const clsTorvanes& bars, const char* where) {
         EXPECT_EQ(b.SleeveHoles(), e.sleeve);
         EXPECT_EQ(b.Restraints(), e.restraint);
         EXPECT_EQ(b.RestraintPos(), e.restraintPos);
-        EXPECT_GT(b.Holes().Count(), 0);
+        EXPECT_GT(b.HoleCount(), 0);
     }
 }
 
@@ -433,14 +423,15 @@ TEST_F(TorvaneEavesTrial, TorvaneBarsOfEachSpanTypeWithTheirOptionsSavedReopened
     expectTorvanes(torvanes(), "entered");
     std::map<QString, qint32> lengths;
     std::map<QString, QStringList> holesKept;
-    for (const clsTVSection& b : torvanes()) {
+    for (int i = 1; i <= torvanes().Count(); ++i) {
+        const torvanebars::Bar b = torvanes().Item(i);
         lengths[b.mark()] = b.Length_mm();
         holesKept[b.mark()] = holeLines(b.Holes());
     }
     // What the grid showed is what was kept.
     for (const TorvaneBar& e : kTorvanes) {
-        const clsTVSection& b = torvanes().Item(torvanes().IndexByMark(QString::fromLatin1(e.mark)));
-        EXPECT_EQ(b.Holes().Count(), holesShown[QString::fromLatin1(e.mark)].size()) << e.mark;
+        const torvanebars::Bar b = torvanes().Item(torvanes().IndexByMark(QString::fromLatin1(e.mark)));
+        EXPECT_EQ(b.HoleCount(), holesShown[QString::fromLatin1(e.mark)].size()) << e.mark;
     }
 
     // F3 to the Selected tab and back.
@@ -489,7 +480,7 @@ TEST_F(TorvaneEavesTrial, TorvaneBarsOfEachSpanTypeWithTheirOptionsSavedReopened
         SCOPED_TRACE(e.mark);
         const qint32 i = torvanes().IndexByMark(QString::fromLatin1(e.mark));
         ASSERT_GT(i, 0);
-        const clsTVSection& b = torvanes().Item(i);
+        const torvanebars::Bar b = torvanes().Item(i);
         EXPECT_EQ(b.Qty(), e.qty);
         EXPECT_EQ(b.SecRef(), e.section);
         EXPECT_EQ(b.Length_mm(), lengths.at(QString::fromLatin1(e.mark)));
@@ -497,7 +488,7 @@ TEST_F(TorvaneEavesTrial, TorvaneBarsOfEachSpanTypeWithTheirOptionsSavedReopened
         // the groups entered: the import tries the catalogue's two-hole types in
         // its own order, so two cleat pairs 100 apart at a support can return as
         // an offset pair and two single holes punching the same places.
-        EXPECT_GE(b.Holes().Count(), holesShown[QString::fromLatin1(e.mark)].size())
+        EXPECT_GE(b.HoleCount(), holesShown[QString::fromLatin1(e.mark)].size())
             << "entered:\n"
             << holesKept[b.mark()].join("\n").toStdString() << "\nimported:\n"
             << holeLines(b.Holes()).join("\n").toStdString();
@@ -547,16 +538,16 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
     const auto expectAll = [&](const char* where, bool imported) {
         SCOPED_TRACE(where);
         ASSERT_EQ(selvacs().Count(), 1);
-        const clsSVSection& s = selvacs().Item(1);
+        const selvacbars::Bar s = selvacs().Item(1);
         EXPECT_EQ(s.mark(), "S1");
         EXPECT_EQ(s.Qty(), 3);
         EXPECT_EQ(s.SecRef(), "L145/65/16");
         ASSERT_EQ(torvanes().Count(), 1);
-        const clsTVSection& t = torvanes().Item(1);
+        const torvanebars::Bar t = torvanes().Item(1);
         EXPECT_EQ(t.mark(), "T1");
         EXPECT_EQ(t.Qty(), 2);
         EXPECT_EQ(t.SecRef(), "Z175/16");
-        EXPECT_GT(t.Holes().Count(), 0);
+        EXPECT_GT(t.HoleCount(), 0);
         if (!imported) {
             EXPECT_EQ(t.SpanType(), 1);
             EXPECT_EQ(t.Datum_1t2(), 5000);
@@ -566,12 +557,12 @@ TEST_F(TorvaneEavesTrial, SelvacTorvaneAndEavesBeamsEnteredSavedReopenedExported
         // The record carries the finished length; an import makes it one span.
         EXPECT_EQ(t.Length_mm(), 10490);
         ASSERT_EQ(beams().Count(), 1);
-        const clsEBSection& b = beams().Item(1);
+        const eavesbeambars::Beam b = beams().Item(1);
         EXPECT_EQ(b.mark(), "E1");
         EXPECT_EQ(b.Qty(), 5);
         EXPECT_EQ(b.SecRef(), "E215/170");
         EXPECT_EQ(b.Span(), 6000);
-        EXPECT_EQ(b.Holes().Count(), ebHoles.size()) << ebHoles.join("\n").toStdString();
+        EXPECT_EQ(b.HoleCount(), ebHoles.size()) << ebHoles.join("\n").toStdString();
         if (!imported) {
             EXPECT_TRUE(b.CleatHoles());
             EXPECT_TRUE(b.StrutHoles());
@@ -706,14 +697,12 @@ TEST_F(TorvaneEavesTrial, AWindowOpenedOnTheSelectedTabTakesItsKeys) {
     phases.Add().setRef(QStringLiteral("P1"));
     OpenProject::setPhases(std::move(phases));
     // Torvane bars to list; no Selvac bars or eaves beams, whose grids stay disabled.
-    clsTorvanes::NewBar bar;
-    bar.mark = QStringLiteral("T1");
-    bar.Qty = 2;
-    bar.SecRange = QStringLiteral("Zed");
-    bar.SecRef = QStringLiteral("Z145/16");
-    bar.Datum_1t2 = 4000;
-    bar.RestraintPos = -1;
-    torvanes().Add(std::move(bar));
+    torvanebars::addNewBar(Project(), {.mark = QStringLiteral("T1"),
+                                       .Qty = 2,
+                                       .SecRange = QStringLiteral("Zed"),
+                                       .SecRef = QStringLiteral("Z145/16"),
+                                       .Datum_1t2 = 4000,
+                                       .RestraintPos = -1});
     TorvaneOptions::setChosenTab(Detailing(), 2);
     SelvacOptions::setChosenTab(Detailing(), 2);
     EavesBeamOptions::setChosenTab(Detailing(), 2);
@@ -798,8 +787,8 @@ protected:
              },
              [] {
                  QStringList m;
-                 for (const clsTVSection& b : torvanes())
-                     m << b.mark();
+                 for (int i = 1; i <= torvanes().Count(); ++i)
+                     m << torvanes().Item(i).mark();
                  return m;
              },
              [](const QString& mark) {
@@ -815,8 +804,8 @@ protected:
              },
              [] {
                  QStringList m;
-                 for (const clsSVSection& b : selvacs())
-                     m << b.mark();
+                 for (int i = 1; i <= selvacs().Count(); ++i)
+                     m << selvacs().Item(i).mark();
                  return m;
              },
              [](const QString& mark) {
@@ -834,8 +823,8 @@ protected:
              },
              [] {
                  QStringList m;
-                 for (const clsEBSection& b : beams())
-                     m << b.mark();
+                 for (int i = 1; i <= beams().Count(); ++i)
+                     m << beams().Item(i).mark();
                  return m;
              },
              [](const QString& mark) {
@@ -1027,10 +1016,10 @@ TEST_F(EntryWindowsTrial, ASelvacSpanTypedAndLeftMovesItsRestraintHolesBeforeAcc
     newSelvac(*w, QStringLiteral("R1"), QStringLiteral("2"));
     pick(w->cboArray[7], QStringLiteral("Tube restraints"));
     pick(w->cboArray[5], QStringLiteral("Mid span"));
-    const auto distances = [](const clsSVHoles& holes) {
+    const auto distances = [](const QList<selvacbars::Hole>& holes) {
         QList<qint32> d;
-        for (const clsSVHole& h : holes)
-            d << h.Dimension();
+        for (const selvacbars::Hole& h : holes)
+            d << h.Dimension;
         return d;
     };
     accept(w->cboArray[1]);
@@ -1050,7 +1039,7 @@ TEST_F(EntryWindowsTrial, ASelvacSpanTypedAndLeftMovesItsRestraintHolesBeforeAcc
         if (c.tabOut) {
             QTest::keyClick(w->txtArray[2], Qt::Key_Tab);
             settle();
-            EXPECT_TRUE(distances(w->core().Buffer_SVSection().Holes()).contains(c.mid))
+            EXPECT_TRUE(distances(selvacbars::Bar(w->core().Buffer_SVSection()).Holes()).contains(c.mid))
                 << "the hole grid shows the new restraint before Accept";
             QTest::mouseClick(w->cmdArray[1], Qt::LeftButton);
             settle();
@@ -1287,14 +1276,12 @@ TEST_F(EntryWindowsTrial, TheTorvaneRangeListNamesEachRangeOnce) {
 
 TEST_F(EntryWindowsTrial, AClickOnASelvacRowsQtyCellOpensItsPhaseQuantities) {
     phasedProject();
-    clsSelvacs::NewBar bar;
-    bar.mark = QStringLiteral("Q1");
-    bar.Qty = 2;
-    bar.SecRange = QStringLiteral("Standard");
-    bar.SecRef = QStringLiteral("L145/65/16");
-    bar.Datum_1t2 = 6000;
-    bar.RestraintPos = -1;
-    selvacs().Add(std::move(bar));
+    selvacbars::addNewBar({.mark = QStringLiteral("Q1"),
+                           .Qty = 2,
+                           .SecRange = QStringLiteral("Standard"),
+                           .SecRef = QStringLiteral("L145/65/16"),
+                           .Datum_1t2 = 6000,
+                           .RestraintPos = -1});
     SelvacOptions::setChosenTab(Detailing(), 2);
     frmSVEntry* w = &openSelvac();
     ASSERT_NE(frmSVEntry::instance(), nullptr);
@@ -1454,16 +1441,16 @@ TEST_F(EntryWindowsTrial, DeletingASelectedRowLeavesTheBarThatTakesItsPlaceWhole
         {"Torvane",
          [](const QString& m) {
              const qint32 i = torvanes().IndexByMark(m);
-             return i > 0 ? torvanes().Item(i).Holes().Count() : -1;
+             return i > 0 ? torvanes().Item(i).HoleCount() : -1;
          }},
         {"Selvac",
          [](const QString& m) {
              const qint32 i = selvacs().IndexByBothMarks(QString(), m);
-             return i > 0 ? selvacs().Item(i).Holes().Count() : -1;
+             return i > 0 ? selvacs().Item(i).HoleCount() : -1;
          }},
         {"eaves beam", [](const QString& m) {
              const qint32 i = beams().IndexByMark(m);
-             return i > 0 ? beams().Item(i).Holes().Count() : -1;
+             return i > 0 ? beams().Item(i).HoleCount() : -1;
          }}};
     // The last row deleted, then a first row whose place the next bar takes.
     for (const int deleted : {3, 1}) {
@@ -1650,25 +1637,26 @@ TEST_F(EntryWindowsTrial, AShapePickedFromTheSelvacHoleListSetsItsCodeAtOnceAndK
     ASSERT_NE(list, nullptr);
     const int row = editedCell(grid).y();
     const QString size = grid->TextMatrix(row, SVEntry::hcSize);
-    const clsSVHole& hole = w->core().Buffer_SVHoles().Item(1);
+    // The first hole as the window holds it now.
+    const auto hole = [w] { return selvacbars::holesOf(w->core().Buffer_SVHoles()).first(); };
     const SelvacHoleTypeList& types = w->core().SelvacHoleTypes();
     ASSERT_FALSE(types.Code(QStringLiteral("Counterform in"), size).isEmpty()) << size.toStdString();
 
     // A shape that comes in the size: the size stays, the code follows at once.
     chooseFromList(list, QStringLiteral("Counterform in"));
-    EXPECT_EQ(hole.HQFCode(), types.Code(QStringLiteral("Counterform in"), size));
+    EXPECT_EQ(hole().HQFCode, types.Code(QStringLiteral("Counterform in"), size));
     EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), size);
     // One that does not: its first size.
     chooseFromList(list, QStringLiteral("Oblong"));
     EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), "18 x 26");
-    EXPECT_EQ(hole.HQFCode(), "OB");
+    EXPECT_EQ(hole().HQFCode, "OB");
     EXPECT_TRUE(w->core().Buffer_Dirty());
     // Leaving the cell keeps what the pick gave.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
     EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcShape), "Oblong");
     EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcSize), "18 x 26");
-    EXPECT_EQ(hole.HQFCode(), "OB");
+    EXPECT_EQ(hole().HQFCode, "OB");
     noMessages("shape");
 }
 
@@ -1775,7 +1763,7 @@ TEST_F(EntryWindowsTrial, TheHoleGridsEditorShowsTheFocusAndTakesWhatIsTypedAfte
     QTest::keyClick(box, Qt::Key_Tab);
     settle();
     EXPECT_EQ(grid->TextMatrix(row, SVEntry::hcDimA), "40");
-    EXPECT_EQ(w->core().Buffer_SVHoles().Item(1).DimA(), 40);
+    EXPECT_EQ(selvacbars::holesOf(w->core().Buffer_SVHoles()).first().DimA, 40);
     m_prompts.clear();
     w->core().setBuffer_Dirty(false);
 }

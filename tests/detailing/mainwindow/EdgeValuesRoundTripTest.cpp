@@ -1,26 +1,11 @@
 // Marks of every family at the edges of what the entry windows take, saved
 // and opened again through the File menu: every value comes back as it was,
 // no mark lost or doubled, no character changed.
-#include "detailing/accessory/AccessoryProject.h"
-#include "detailing/accessory/clsAccessories.h"
-#include "detailing/accessory/clsAccessory.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEBHole.h"
-#include "detailing/eavesbeam/clsEBHoles.h"
-#include "detailing/eavesbeam/clsEBSection.h"
-#include "detailing/project/clsPhaseQty.h"
-#include "detailing/project/clsPhaseQtys.h"
+#include "../accessory/AccessoryTestMarks.h"
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/assembly.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVHole.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTVHole.h"
-#include "detailing/torvane/clsTVHoles.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "MainWindowFixture.h"
 
 #include <functional>
@@ -37,7 +22,9 @@ QString n(qint64 v) {
 // Every stored value of each family's marks, one line a mark.
 QStringList projectValues() {
     QStringList out;
-    for (const clsSVSection& b : SelvacProject::selvacs())
+    const selvacbars::Bars selvacs = selvacbars::bars();
+    for (int i = 1; i <= selvacs.Count(); ++i) {
+        const selvacbars::Bar b = selvacs.Item(i);
         out << QStringList{"SV",
                            b.mark(),
                            b.assembly(),
@@ -56,13 +43,16 @@ QStringList projectValues() {
                            n(b.CrimpendLeft()),
                            n(b.CrimpendLeft_Depth()),
                            n(b.NotchLeft_Type()),
-                           n(b.Notch_Depth_1()),
-                           n(b.Notch_Length_1()),
-                           n(b.Notch_Depth_3()),
-                           n(b.Notch_Length_3()),
-                           n(b.Holes().Count())}
+                           n(b.Notch_Depth(1)),
+                           n(b.Notch_Length(1)),
+                           n(b.Notch_Depth(3)),
+                           n(b.Notch_Length(3)),
+                           n(b.HoleCount())}
                    .join(u'|');
-    for (const clsTVSection& b : TorvaneProject::torvanes(Project()))
+    }
+    const torvanebars::Bars torvanes = torvanebars::bars(Project());
+    for (int i = 1; i <= torvanes.Count(); ++i) {
+        const torvanebars::Bar b = torvanes.Item(i);
         out << QStringList{"TV",
                            b.mark(),
                            n(b.Qty()),
@@ -75,7 +65,10 @@ QStringList projectValues() {
                            n(b.Datum_1t2()),
                            n(b.Datum_ROH())}
                    .join(u'|');
-    for (const clsEBSection& b : EavesBeamProject::eavesBeams(Project()).EavesBeams())
+    }
+    const eavesbeambars::Beams beams = eavesbeambars::beams(Project());
+    for (int i = 1; i <= beams.Count(); ++i) {
+        const eavesbeambars::Beam b = beams.Item(i);
         out << QStringList{"EB",
                            b.mark(),
                            n(b.Qty()),
@@ -87,7 +80,10 @@ QStringList projectValues() {
                            n(b.StrutHoles()),
                            n(b.StrutPos())}
                    .join(u'|');
-    for (const clsAccessory& a : AccessoryProject::accessories(Project()).Accessories()) {
+    }
+    const accessorymarks::Marks accessories = accessorymarks::accessories(Project());
+    for (int i = 1; i <= accessories.Count(); ++i) {
+        const accessorymarks::Mark a = accessories.Item(i);
         QStringList v{"AC", a.AccTypeName(), a.mark(), n(a.Qty()), a.RevCode()};
         for (int i = 0; i < a.FieldCount_Integer(); ++i)
             v << n(a.Field_Integer(i));
@@ -125,11 +121,8 @@ const std::vector<EdgeCase>& edgeCases() {
         {"Selvac bars: the longest marks, the largest and smallest values, an assembly mark of odd "
          "characters",
          [] {
-             auto a = std::make_unique<assembly>();
-             a->setReference(QString::fromUtf8("A&B<C\"D'E\u00e9F|G;"));
-             a->setQuantity(9999);
-             SelvacProject::assemblies().Add(std::move(a));
-             clsSVSection& big = SelvacProject::selvacs().Add();
+             selvacbars::addAssembly(QString::fromUtf8("A&B<C\"D'E\u00e9F|G;"), 9999);
+             selvacbars::Bar big = selvacbars::bars().Add();
              big.setMark("ZZZZZ9");
              big.setAssembly(QString::fromUtf8("A&B<C\"D'E\u00e9F|G;"));
              big.setSecRef("L145/65/16");
@@ -145,17 +138,17 @@ const std::vector<EdgeCase>& edgeCases() {
              big.setCrimpendLeft(2);
              big.setCrimpendLeft_Depth(999);
              big.setNotchLeft_Type(2);
-             big.setNotch_Depth_1(999);
-             big.setNotch_Length_1(9999);
-             big.setNotch_Depth_3(999);
-             big.setNotch_Length_3(9999);
-             big.Holes().Add(clsSVHoles::NewHole{.Position = 0,
-                                                 .Datum = 2,
-                                                 .LeftOrRight = 1,
-                                                 .Dimension = 99999,
-                                                 .HoleType = 0,
-                                                 .HQFCode = QStringLiteral("14")});
-             clsSVSection& small = SelvacProject::selvacs().Add();
+             big.setNotch_Depth(1, 999);
+             big.setNotch_Length(1, 9999);
+             big.setNotch_Depth(3, 999);
+             big.setNotch_Length(3, 9999);
+             big.addHole({.Position = 0,
+                          .Datum = 2,
+                          .LeftOrRight = 1,
+                          .Dimension = 99999,
+                          .HoleType = 0,
+                          .HQFCode = QStringLiteral("14")});
+             selvacbars::Bar small = selvacbars::bars().Add();
              small.setMark("1");
              small.setSecRef("L145/65/16");
              small.setQty(1);
@@ -163,7 +156,7 @@ const std::vector<EdgeCase>& edgeCases() {
          }},
         {"Torvane bars: the longest mark, the largest quantity and spans, an empty revision",
          [] {
-             clsTVSection& big = TorvaneProject::torvanes(Project()).Add();
+             torvanebars::Bar big = torvanebars::bars(Project()).Add();
              big.setMark("ZZZZZ9");
              big.setSecRange("Zed");
              big.setSecRef("Z175/16");
@@ -173,7 +166,7 @@ const std::vector<EdgeCase>& edgeCases() {
              big.setDatum_LOH(99999);
              big.setDatum_1t2(99999);
              big.setDatum_ROH(1);
-             clsTVSection& small = TorvaneProject::torvanes(Project()).Add();
+             torvanebars::Bar small = torvanebars::bars(Project()).Add();
              small.setMark("0");
              small.setSecRange("Zed");
              small.setSecRef("Z175/16");
@@ -182,7 +175,7 @@ const std::vector<EdgeCase>& edgeCases() {
          }},
         {"eaves beams: the longest mark, both flange-angle limits, the largest span",
          [] {
-             clsEBSection& big = EavesBeamProject::eavesBeams(Project()).Add();
+             eavesbeambars::Beam big = eavesbeambars::beams(Project()).Add();
              big.setMark("ZZZZZ9");
              big.setSecRef("E265/200");
              big.setQty(9999);
@@ -191,7 +184,7 @@ const std::vector<EdgeCase>& edgeCases() {
              big.setFlangeAngle(-90);
              big.setStrutHoles(true);
              big.setStrutPos(2);
-             clsEBSection& small = EavesBeamProject::eavesBeams(Project()).Add();
+             eavesbeambars::Beam small = eavesbeambars::beams(Project()).Add();
              small.setMark("E");
              small.setSecRef("E265/200");
              small.setQty(1);
@@ -200,8 +193,8 @@ const std::vector<EdgeCase>& edgeCases() {
          }},
         {"accessories: the largest dimensions, texts of odd characters and blanks",
          [] {
-             clsAccessories& list = AccessoryProject::accessories(Project());
-             clsAccessory& cleat = list.Add();
+             const accessorymarks::Marks list = accessorymarks::accessories(Project());
+             accessorymarks::Mark cleat = list.Add();
              cleat.setAccType(AccessoryType::G140_150);
              cleat.setMark("ZZZZZ9");
              cleat.setQty(9999);
@@ -210,7 +203,7 @@ const std::vector<EdgeCase>& edgeCases() {
              cleat.setField_Integer(0, 9999);
              cleat.setField_Integer(1, 999);
              cleat.setField_Integer(2, 1);
-             clsAccessory& sleeve = list.Add();
+             accessorymarks::Mark sleeve = list.Add();
              sleeve.setAccType(AccessoryType::SleevesTorvane);
              sleeve.setMark("S");
              sleeve.setQty(1);
@@ -280,7 +273,7 @@ TEST_F(EdgeValuesRoundTrip, EdgeValuesTheTransferFileCannotHoldStopTheExportAndA
 namespace {
 
 // Each mark's holes and quantity rows, in their order, one line a mark.
-QString phaseRows(const clsPhaseQtys& rows) {
+QString phaseRows(const QList<clsPhaseQty>& rows) {
     QStringList out;
     for (const clsPhaseQty& r : rows)
         out << QStringList{r.ID(),
@@ -294,31 +287,40 @@ QString phaseRows(const clsPhaseQtys& rows) {
     return out.join(u';');
 }
 template <class Hole> QString placement(const Hole& h) {
-    return QStringList{h.ID(), n(h.Datum()), n(h.LeftOrRight()), n(h.Dimension())}.join(u'/');
+    return QStringList{h.ID, n(h.Datum), n(h.LeftOrRight), n(h.Dimension)}.join(u'/');
 }
 QStringList marksInDetail() {
     QStringList out;
-    for (const clsSVSection& b : SelvacProject::selvacs()) {
+    const selvacbars::Bars selvacs = selvacbars::bars();
+    for (int i = 1; i <= selvacs.Count(); ++i) {
+        const selvacbars::Bar b = selvacs.Item(i);
         QStringList holes;
-        for (const clsSVHole& h : b.Holes())
-            holes << placement(h) + "/" + n(h.Position()) + "/" + n(h.HoleType()) + "/" + n(h.DimA()) + "/" +
-                         n(h.DimB()) + "/" + h.HQFCode();
+        for (const selvacbars::Hole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.Position) + "/" + n(h.HoleType) + "/" + n(h.DimA) + "/" +
+                         n(h.DimB) + "/" + h.HQFCode;
         out << "SV " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
     }
-    for (const clsTVSection& b : TorvaneProject::torvanes(Project())) {
+    const torvanebars::Bars torvanes = torvanebars::bars(Project());
+    for (int i = 1; i <= torvanes.Count(); ++i) {
+        const torvanebars::Bar b = torvanes.Item(i);
         QStringList holes;
-        for (const clsTVHole& h : b.Holes())
-            holes << placement(h) + "/" + n(h.HoleType());
+        for (const torvanebars::Hole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.HoleType);
         out << "TV " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
     }
-    for (const clsEBSection& b : EavesBeamProject::eavesBeams(Project()).EavesBeams()) {
+    const eavesbeambars::Beams beams = eavesbeambars::beams(Project());
+    for (int i = 1; i <= beams.Count(); ++i) {
+        const eavesbeambars::Beam b = beams.Item(i);
         QStringList holes;
-        for (const clsEBHole& h : b.Holes())
-            holes << placement(h) + "/" + n(h.HoleDiam());
+        for (const eavesbeambars::Hole& h : b.Holes())
+            holes << placement(h) + "/" + n(h.HoleDiam);
         out << "EB " + b.ID() + " " + holes.join(u';') + " " + phaseRows(b.PhaseQtys());
     }
-    for (const clsAccessory& a : AccessoryProject::accessories(Project()).Accessories())
+    const accessorymarks::Marks accessories = accessorymarks::accessories(Project());
+    for (int i = 1; i <= accessories.Count(); ++i) {
+        const accessorymarks::Mark a = accessories.Item(i);
         out << "AC " + a.ID() + " " + phaseRows(a.PhaseQtys());
+    }
     return out;
 }
 

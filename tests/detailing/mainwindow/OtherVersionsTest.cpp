@@ -1,21 +1,12 @@
 // Projects that another version of the program wrote, with keys this one does
 // not write: those keys stay with their mark, and its holes, when saving here
 // moves the mark, and never end up beside another.
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEBHoles.h"
-#include "detailing/eavesbeam/clsEBSection.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/project/clsPhase.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTVHoles.h"
-#include "detailing/torvane/clsTVSection.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "MainWindowFixture.h"
 
 #include <functional>
@@ -105,12 +96,11 @@ struct Family {
 
 std::vector<Family> families() {
     return {
-        {"Torvanes", [] { TorvaneProject::torvanes(Project()).Item(1).Holes().Remove(1); },
-         [] { TorvaneProject::torvanes(Project()).Remove(1); }},
-        {"Selvacs", [] { SelvacProject::selvacs().Item(1).Holes().Remove(1); },
-         [] { SelvacProject::selvacs().Remove(1); }},
-        {"EavesBeams", [] { EavesBeamProject::eavesBeams(Project()).Item(1).Holes().Remove(1); },
-         [] { EavesBeamProject::eavesBeams(Project()).Remove(1); }},
+        {"Torvanes", [] { torvanebars::bars(Project()).Item(1).removeHole(1); },
+         [] { torvanebars::bars(Project()).Remove(1); }},
+        {"Selvacs", [] { selvacbars::bars().Item(1).removeHole(1); }, [] { selvacbars::bars().Remove(1); }},
+        {"EavesBeams", [] { eavesbeambars::beams(Project()).Item(1).removeHole(1); },
+         [] { eavesbeambars::beams(Project()).Remove(1); }},
     };
 }
 

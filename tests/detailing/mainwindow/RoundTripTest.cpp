@@ -1,8 +1,6 @@
-#include "detailing/eavesbeam/clsEavesBeams.h"
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "MainWindowFixture.h"
 #include "platform/vb/VbConstants.h"
 
@@ -17,9 +15,9 @@ namespace {
 
 class RoundTripTest : public MainWindowTest {
 protected:
-    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
+    static selvacbars::Bars bars() { return selvacbars::bars(); }
     static void addBar(const QString& mark, qint16 qty, qint32 span) {
-        clsSVSection& bar = bars().Add();
+        selvacbars::Bar bar = bars().Add();
         bar.setMark(mark);
         bar.setSecRef(QStringLiteral("L145/65/16"));
         bar.setQty(qty);
@@ -155,7 +153,7 @@ TEST_F(RoundTripTest, ProjectPropertiesKeepABeamQuantityNoPhaseRowHolds) {
     m_prompts.answer(project);
     w.mnuFile_Click(1);
     ASSERT_EQ(store().FileName(), project);
-    ASSERT_EQ(EavesBeamProject::eavesBeams(Project()).Count(), 1);
+    ASSERT_EQ(eavesbeambars::beams(Project()).Count(), 1);
 
     QString weight;
     m_closer.seen = [&](QWidget& modal) {

@@ -6,13 +6,11 @@
 
 #include "../entry/OrderDatabaseCheck.h"
 #include "../project/FamilyHooks.h"
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ReportMark.h"
 #include "detailing/reports/clsReports.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "MainWindowFixture.h"
 #include "platform/catalogue/OrderSelection.h"
@@ -274,12 +272,7 @@ TEST_F(StandInFamilyTest, TheSummaryReportListsItsMarksAfterTheOthers) {
     load();
     marks()->add("S2", 1);
     marks()->add("S1", 3);
-    clsSelvacs::NewBar bar;
-    bar.mark = "B1";
-    bar.SecRef = "L145/65/16";
-    bar.Qty = 2;
-    bar.Datum_1t2 = 6000;
-    SelvacProject::selvacs().Add(std::move(bar));
+    selvacbars::addNewBar({.mark = "B1", .Qty = 2, .SecRef = "L145/65/16", .Datum_1t2 = 6000});
 
     PrintControl control;
     clsReports().repSummary(control);

@@ -1,13 +1,9 @@
 // The Selvac entry window on a screen scaled to 150 %: the bar drawn sharp at
 // the screen's own pixels, and the mouse picking the hole row under it.
 #include "../entry/EntryWindowFixture.h"
-#include "../selvac/SVEntryWorld.h"
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
@@ -36,18 +32,17 @@ protected:
         ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 1.5) << "a screen at 150 %";
         startProgram();
         SelvacOptions::setChosenTab(Detailing(), 1);
-        sventry::useCatalogues();
+        selvacbars::useEntryCatalogues();
         Clock::setFixed(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         createMain();
         newProjectWithPhase();
-        SelvacProject::selvacs().Add(sventry::s100Bar(QStringLiteral("B1")));
-        clsSVHoles& holes = SelvacProject::selvacs().Item(1).Holes();
+        selvacbars::Bar bar = selvacbars::addS100Bar(QStringLiteral("B1"));
         for (int i = 1; i <= 4; ++i)
-            holes.Add({.ID = QStringLiteral("H%1").arg(i),
-                       .Datum = 2,
-                       .Dimension = 500 * i,
-                       .DimA = 50,
-                       .HQFCode = QString("14")});
+            bar.addHole({.ID = QStringLiteral("H%1").arg(i),
+                         .Datum = 2,
+                         .Dimension = 500 * i,
+                         .DimA = 50,
+                         .HQFCode = QString("14")});
         showMain(QSize(700, 500));
     }
 };

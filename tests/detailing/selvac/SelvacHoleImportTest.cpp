@@ -1,7 +1,6 @@
 // Hole details read from a bar's records, against the same details read one
 // at a time through the per-hole reading with every rule: the same holes
 // under the same IDs and the same log, for plain details and damaged ones.
-#include "../transfer/TransferFixture.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacHoleChecks.h"
 #include "detailing/selvac/SelvacHoleTypeList.h"
@@ -9,6 +8,7 @@
 #include "detailing/selvac/SelvacTransferValues.h"
 #include "detailing/selvac/SelvacValidator.h"
 #include "platform/vb/VbNumbers.h"
+#include "SelvacTransferFixture.h"
 
 #include <optional>
 #include <random>
@@ -68,7 +68,7 @@ QByteArray randomDetails(Picker& p, int count, bool manyCodes = false) {
 
 } // namespace
 
-class SelvacHoleImport : public TransferFixture {
+class SelvacHoleImport : public SelvacTransferFixture {
 protected:
     // A bar record of the section, with its ends formed or not, and these details.
     static clsTransfer& fill(clsTransfer& t, const QString& reference, bool formed,

@@ -1,10 +1,10 @@
 // The Selvac bar, hole and assembly records: what a bar writes, and what a
 // record gives back.
-#include "../transfer/TransferFixture.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SelvacTransfer.h"
 #include "detailing/selvac/SelvacTransferValues.h"
+#include "SelvacTransferFixture.h"
 
 using transfer::RecordLength;
 
@@ -14,7 +14,7 @@ QByteArray cols(const QByteArray& record, int from, int to) {
 }
 } // namespace
 
-class SelvacRecord : public TransferFixture {
+class SelvacRecord : public SelvacTransferFixture {
 protected:
     // The records one bar writes, HQF and PDZ alike.
     QByteArray recordsOf(clsSVSection& bar) {

@@ -1,10 +1,8 @@
 // The export and import commands: their questions, the files they pick, what
 // they refuse, and how they deal with damaged and foreign files.
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
-#include "detailing/selvac/clsSVHoles.h"
 #include "FileSizeLimit.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/WholeRead.h"
@@ -48,7 +46,7 @@ TEST_F(TransferExport, ValuesThatDoNotFitStopTheExportBeforeAnythingIsWritten) {
     buildJob();
     bars().Item(1).setMark(QStringLiteral("B1234567"));
     bars().Item(2).setDatum_1t2(100000);
-    bars().Item(2).setNotch_Depth_1(-5);
+    bars().Item(2).setNotch_Depth(1, -5);
     writeAll(folder + "/JOB.HQF", "old");
     ScriptedPrompts prompts;
     prompts.answer(folder + "/JOB.HQF");
@@ -98,10 +96,10 @@ TEST_F(TransferExport, AssemblyHeadersOnlyForMarksTheExportedBarsCarry) {
     Project().setIsPhased(true);
     for (const char* ref : {"P1", "P2"})
         Project().Phases().Add({.Ref = QString::fromLatin1(ref)});
-    const auto inPhase = [](clsSVSection& bar, qint16 p1, qint16 p2) {
-        bar.PhaseQtys().Clear();
-        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P1"), .Qty = p1});
-        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P2"), .Qty = p2});
+    const auto inPhase = [](Bar bar, qint16 p1, qint16 p2) {
+        bar.clearPhaseQtys();
+        bar.addPhaseQty(QStringLiteral("P1"), p1);
+        bar.addPhaseQty(QStringLiteral("P2"), p2);
         bar.setQty(qint16(p1 + p2));
     };
     for (const char* mark : {"A1", "A2", "A3"})
@@ -692,8 +690,8 @@ TEST_F(TransferExport, APhaseIsNamedWithoutTheBlanksAroundIt) {
     Project().setIsPhased(true);
     Project().Phases().Add({.Ref = QStringLiteral("Stage 1 ")});
     Project().Phases().Add({.Ref = QStringLiteral("Stage 2")});
-    clsSVSection& bar = addBar("B1", "L145/65/16", 3, 3000);
-    bar.PhaseQtys().PhaseByRef("Stage 1 ")->setQty(3);
+    Bar bar = addBar("B1", "L145/65/16", 3, 3000);
+    bar.setPhaseQty("Stage 1 ", 3);
     ScriptedPrompts prompts;
     prompts.answer(folder + "/P.HQF").answer(QStringLiteral("Stage 1"));
     clsTransfer t;
@@ -939,14 +937,14 @@ TEST_F(TransferImport, ARecordRepeatingAMarkAddsOnlyTheSameBar) {
             EXPECT_EQ(bars().Item(1).mark(), "B1");
             EXPECT_EQ(bars().Item(1).Qty(), c.b1Qty);
             EXPECT_EQ(bars().Item(1).Datum_1t2(), 5990);
-            EXPECT_EQ(bars().Item(1).Holes().Count(), 2);
+            EXPECT_EQ(bars().Item(1).HoleCount(), 2);
             EXPECT_EQ(bars().Item(2).mark(), "B2");
             EXPECT_EQ(bars().Item(2).Qty(), 1);
         } else {
             ASSERT_EQ(bars().Count(), 3);
             EXPECT_EQ(bars().Item(3).mark(), "D1");
             EXPECT_EQ(bars().Item(3).Qty(), c.d1Qty);
-            EXPECT_EQ(bars().Item(3).Holes().Count(), c.d1Holes);
+            EXPECT_EQ(bars().Item(3).HoleCount(), c.d1Holes);
         }
     }
 }
@@ -1011,7 +1009,7 @@ TEST_F(TransferImport, BadRecordsAreListedOneByOne) {
     EXPECT_EQ(bars().Item(1).mark(), "B1");
     EXPECT_EQ(bars().Item(1).Qty(), 4);
     EXPECT_EQ(bars().Item(2).mark(), "B9");
-    EXPECT_EQ(bars().Item(2).Holes().Count(), 0);
+    EXPECT_EQ(bars().Item(2).HoleCount(), 0);
 }
 
 TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
@@ -1054,7 +1052,7 @@ TEST_F(TransferImport, DamagedAndForeignFilesNeverCrash) {
     EXPECT_EQ(log, "Cannot import record 7 of this PDZ file as it is cut short\r\r\r");
     ASSERT_EQ(bars().Count(), 3);
     EXPECT_EQ(bars().Item(3).mark(), "D1");
-    EXPECT_EQ(bars().Item(3).Holes().Count(), 110);
+    EXPECT_EQ(bars().Item(3).HoleCount(), 110);
 }
 
 // An HQF cut 100 characters into its first bar record: that bar is named in the
@@ -1200,7 +1198,7 @@ TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
                    "- Record: 2, Assembly: A2, Mark: D1 - Continuation Not Read (no record of its bar comes "
                    "before it)\r\r\r");
     ASSERT_EQ(bars().Count(), 1);
-    EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
+    EXPECT_EQ(bars().Item(1).HoleCount(), 110);
 
     // the continuation of a bar refused goes with it: the bar's line says why
     QByteArray refused = d1;
@@ -1210,11 +1208,11 @@ TEST_F(TransferImport, ContinuationRecordsJoinTheirBar) {
     EXPECT_EQ(log, "The following selvac details have been ignored: -\r\r"
                    "- Record: 2, Assembly: A2, Mark: D1, Reference: NOSUCHPART Section Not Recognised\r\r\r");
     ASSERT_EQ(bars().Count(), 1);
-    EXPECT_EQ(bars().Item(1).Holes().Count(), 110);
+    EXPECT_EQ(bars().Item(1).HoleCount(), 110);
 
     writeAll(folder + "/CONT.PDZ", aa + d1 + more);
     ASSERT_TRUE(importFile(folder + "/CONT.PDZ"));
-    EXPECT_EQ(bars().Item(1).Holes().Count(), 115);
+    EXPECT_EQ(bars().Item(1).HoleCount(), 115);
     EXPECT_EQ(bars().Item(1).Qty(), 1);
 }
 

@@ -2,9 +2,7 @@
 // programs and editors damage them: every import's log, and the bars and
 // assemblies it made (IDs, values and holes), are compared line by line with
 // the record kept beside the test in tests/data/transfer/DAMAGED.txt.
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSVHoles.h"
 #include "platform/vb/VbConstants.h"
 #include "TransferFixture.h"
 
@@ -203,7 +201,9 @@ QString dumpOf(bool replaced, const QString& log) {
     QString out = QStringLiteral("replaced: %1\nlog:\n").arg(int(replaced)) + escaped(log) + u'\n';
     out += QStringLiteral("project: %1 | %2\n")
                .arg(escaped(Project().ProjectName()), escaped(Project().ContractNo()));
-    for (const clsSVSection& bar : SelvacProject::selvacs()) {
+    const selvacbars::Bars bars = selvacbars::bars();
+    for (int i = 1; i <= bars.Count(); ++i) {
+        const selvacbars::Bar bar = bars.Item(i);
         out += QStringLiteral(
                    "%1 %2 [%3] qty %4 sec %5/%6 %7 span %8 %9/%10 ends %11:%12 %13:%14 notches %15/%16")
                    .arg(bar.ID(), escaped(bar.mark()), escaped(bar.assembly()))
@@ -221,27 +221,30 @@ QString dumpOf(bool replaced, const QString& log) {
                    .arg(bar.NotchRight_Type());
         for (int n = 1; n <= 4; ++n)
             out += QStringLiteral(" %1x%2").arg(bar.Notch_Depth(n)).arg(bar.Notch_Length(n));
-        out += QStringLiteral(" phases %1 holes %2\n").arg(bar.PhaseQtys().Count()).arg(bar.Holes().Count());
+        out += QStringLiteral(" phases %1 holes %2\n").arg(bar.PhaseQtyCount()).arg(bar.HoleCount());
         QStringList holes;
-        for (const clsSVHole& h : bar.Holes())
+        for (const selvacbars::Hole& h : bar.Holes())
             holes << QStringLiteral("%1:%2/%3/%4/%5/%6/%7/%8/%9")
-                         .arg(h.ID())
-                         .arg(h.Position())
-                         .arg(h.Datum())
-                         .arg(h.LeftOrRight())
-                         .arg(h.Dimension())
-                         .arg(h.HoleType())
-                         .arg(h.DimA())
-                         .arg(h.DimB())
-                         .arg(escaped(h.HQFCode()));
+                         .arg(h.ID)
+                         .arg(h.Position)
+                         .arg(h.Datum)
+                         .arg(h.LeftOrRight)
+                         .arg(h.Dimension)
+                         .arg(h.HoleType)
+                         .arg(h.DimA)
+                         .arg(h.DimB)
+                         .arg(escaped(h.HQFCode));
         for (qsizetype at = 0; at < holes.size(); at += 8)
             out += QStringLiteral("  ") + holes.mid(at, 8).join(u' ') + u'\n';
     }
-    for (const assembly& a : SelvacProject::assemblies())
+    const selvacbars::AssemblyList assemblies = selvacbars::assemblies();
+    for (int i = 1; i <= assemblies.Count(); ++i) {
+        const selvacbars::Assembly a = assemblies.Item(i);
         out += QStringLiteral("assembly %1 %2 %3\n")
                    .arg(escaped(a.Reference()))
                    .arg(a.Quantity())
                    .arg(a.Connections());
+    }
     return out;
 }
 

@@ -2,12 +2,9 @@
 // A project with the transfer tests' catalogues, a design-file object, a
 // fixed clock and scripted prompts; helpers to make Selvac bars and to compare
 // transfer files record by record.
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/OpenProject.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SelvacValidator.h"
@@ -54,40 +51,28 @@ protected:
         SetNewProject();
     }
 
-    static clsSelvacs& bars() { return SelvacProject::selvacs(); }
-    static Assemblies& assemblies() { return SelvacProject::assemblies(); }
+    using Bar = selvacbars::Bar;
+    static selvacbars::Bars bars() { return selvacbars::bars(); }
+    static selvacbars::AssemblyList assemblies() { return selvacbars::assemblies(); }
 
-    static clsSVSection& addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span,
-                                const QString& assemblyMark = QString()) {
-        clsSVSection& bar = bars().Add();
-        bar.setMark(mark);
-        bar.setSecRef(secRef);
-        bar.setQty(qty);
-        bar.setDatum_1t2(span);
-        bar.setAssembly(assemblyMark);
-        return bar;
+    static Bar addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span,
+                      const QString& assemblyMark = QString()) {
+        return selvacbars::addBar(mark, secRef, qty, span, assemblyMark);
     }
 
-    static void addAssembly(const QString& mark, qint16 quantity) {
-        auto a = std::make_unique<assembly>();
-        a->setReference(mark);
-        a->setQuantity(quantity);
-        assemblies().Add(std::move(a));
-    }
+    static void addAssembly(const QString& mark, qint16 quantity) { selvacbars::addAssembly(mark, quantity); }
 
     // A hole group: position, datum, side, dimension, group, DimA, DimB, code.
-    static void addHole(clsSVSection& bar, qint32 position, qint16 datum, qint16 side, qint32 dimension,
-                        qint16 group, qint32 dimA, qint32 dimB, const QString& code) {
-        clsSVHoles::NewHole h;
-        h.Position = position;
-        h.Datum = datum;
-        h.LeftOrRight = side;
-        h.Dimension = dimension;
-        h.HoleType = group;
-        h.DimA = dimA;
-        h.DimB = dimB;
-        h.HQFCode = code;
-        bar.Holes().Add(h);
+    static void addHole(Bar bar, qint32 position, qint16 datum, qint16 side, qint32 dimension, qint16 group,
+                        qint32 dimA, qint32 dimB, const QString& code) {
+        bar.addHole({.Position = position,
+                     .Datum = datum,
+                     .LeftOrRight = side,
+                     .Dimension = dimension,
+                     .HoleType = group,
+                     .DimA = dimA,
+                     .DimB = dimB,
+                     .HQFCode = code});
     }
 
     // The golden project: loose bars B1-B3, assemblies A1 (C1, C2) and A2 (D1,
@@ -95,11 +80,11 @@ protected:
     static void buildJob() {
         OpenProject::setProjectName(QStringLiteral("PROJ 1"));
         OpenProject::setContractNo(QStringLiteral("C-100"));
-        clsSVSection& b1 = addBar("B1", "L145/65/16", 2, 6000);
+        Bar b1 = addBar("B1", "L145/65/16", 2, 6000);
         b1.setCleatHoles(true);
         addHole(b1, 0, 2, 1, 300, 3, 0, 60, "14");
 
-        clsSVSection& b2 = addBar("B2", "L145/65/16", 1, 4500);
+        Bar b2 = addBar("B2", "L145/65/16", 1, 4500);
         b2.setCrimpendLeft(1);
         b2.setCrimpendLeft_Depth(150);
         b2.setCrimpendRight(2);
@@ -114,18 +99,18 @@ protected:
         addHole(b2, 2, 7, 0, 60, 0, 80, 0, "14");
         addHole(b2, 0, 3, 0, 500, 1, 0, 0, "14");
 
-        clsSVSection& b3 = addBar("B3", "L145/65/16x2", 3, 3000);
+        Bar b3 = addBar("B3", "L145/65/16x2", 3, 3000);
         b3.setCompound(true);
         addHole(b3, 10, 2, 1, 1000, 0, 25, 0, "14");
 
         addAssembly("A1", 2);
         addAssembly("A2", 1);
-        clsSVSection& c1 = addBar("C1", "L175/65/16", 1, 2000, "A1");
+        Bar c1 = addBar("C1", "L175/65/16", 1, 2000, "A1");
         addHole(c1, 0, 2, 1, 100, 0, 72, 0, "14");
-        clsSVSection& c2 = addBar("C2", "L175/65/16", 2, 2500, "A1");
+        Bar c2 = addBar("C2", "L175/65/16", 2, 2500, "A1");
         addHole(c2, 0, 2, 1, 100, 0, 72, 0, "14");
         addHole(c2, 0, 2, 1, 2400, 0, 72, 0, "14");
-        clsSVSection& d1 = addBar("D1", "L145/65/16", 1, 8000, "A2");
+        Bar d1 = addBar("D1", "L145/65/16", 1, 8000, "A2");
         for (int i = 0; i < 115; ++i)
             addHole(d1, 0, 2, 1, 100 + 60 * i, 0, 72, 0, "12");
     }

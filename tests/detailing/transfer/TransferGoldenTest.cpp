@@ -1,7 +1,6 @@
 // The export writes the hand-built golden files byte for byte; importing them
 // gives back the same bars, which export to the same bytes again.
 #include "detailing/project/clsPhase.h"
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "platform/vb/VbConstants.h"
@@ -36,19 +35,19 @@ TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
     OpenProject::setIsPhased(true);
     for (const char* ref : {"P1", "P2"})
         OpenProject::Phases().Add({.Ref = QString::fromLatin1(ref)});
-    const auto rows = [](clsSVSection& bar, qint16 p1, qint16 p2) {
-        bar.PhaseQtys().Clear();
-        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P1"), .Qty = p1});
-        bar.PhaseQtys().Add({.PhaseRef = QStringLiteral("P2"), .Qty = p2});
+    const auto rows = [](Bar bar, qint16 p1, qint16 p2) {
+        bar.clearPhaseQtys();
+        bar.addPhaseQty(QStringLiteral("P1"), p1);
+        bar.addPhaseQty(QStringLiteral("P2"), p2);
         bar.setQty(qint16(p1 + p2));
     };
-    clsSVSection& e1 = addBar("E1", "L145/65/16", 0, 3000);
+    Bar e1 = addBar("E1", "L145/65/16", 0, 3000);
     addHole(e1, 0, 2, 1, 500, 0, 72, 0, "14");
     rows(e1, 4, 1);
-    clsSVSection& e2 = addBar("E2", "L145/65/16", 0, 3500);
+    Bar e2 = addBar("E2", "L145/65/16", 0, 3500);
     rows(e2, 0, 5);
     addAssembly("A3", 1);
-    clsSVSection& f1 = addBar("F1", "L145/65/16", 0, 2000, "A3");
+    Bar f1 = addBar("F1", "L145/65/16", 0, 2000, "A3");
     addHole(f1, 0, 2, 1, 100, 0, 72, 0, "14");
     rows(f1, 2, 0);
 
@@ -66,9 +65,9 @@ TEST_F(TransferGolden, PhasedExportWritesThePhaseOnly) {
     // the phase and its rows are stamped; the other phase is not
     EXPECT_EQ(OpenProject::Phases().Item(1).extracted(), Clock::now());
     EXPECT_NE(OpenProject::Phases().Item(2).extracted(), Clock::now());
-    EXPECT_EQ(e1.PhaseQtys().Item(1).extracted(), Clock::now());
-    EXPECT_NE(e1.PhaseQtys().Item(2).extracted(), Clock::now());
-    EXPECT_EQ(e1.PhaseQtys().Item(1).ExtCode(), e1.PhaseQtys().Item(1).RevCode());
+    EXPECT_EQ(e1.PhaseQty(1).extracted(), Clock::now());
+    EXPECT_NE(e1.PhaseQty(2).extracted(), Clock::now());
+    EXPECT_EQ(e1.PhaseQty(1).ExtCode(), e1.PhaseQty(1).RevCode());
 }
 
 // A pair of files brought with their names in different letter case (as
@@ -109,7 +108,7 @@ TEST_F(TransferGolden, ImportGivesBackTheBars) {
     EXPECT_TRUE(store.Dirty());
     EXPECT_TRUE(store.FileName().isEmpty());
 
-    clsSelvacs& list = bars();
+    const selvacbars::Bars list = bars();
     ASSERT_EQ(list.Count(), 6);
     struct Expected {
         const char* assembly;
@@ -122,22 +121,22 @@ TEST_F(TransferGolden, ImportGivesBackTheBars) {
                     {"", "B3", "L145/65/16x2", 3, 3000, 4}, {"A1", "C1", "L175/65/16", 1, 2000, 1},
                     {"A1", "C2", "L175/65/16", 2, 2500, 2}, {"A2", "D1", "L145/65/16", 1, 8000, 115}};
     for (int i = 0; i < 6; ++i) {
-        const clsSVSection& bar = list.Item(i + 1);
+        const Bar bar = list.Item(i + 1);
         SCOPED_TRACE(expected[i].mark);
         EXPECT_EQ(bar.assembly(), expected[i].assembly);
         EXPECT_EQ(bar.mark(), expected[i].mark);
         EXPECT_EQ(bar.SecRef(), expected[i].secRef);
         EXPECT_EQ(bar.Qty(), expected[i].qty);
         EXPECT_EQ(bar.Datum_1t2(), expected[i].span);
-        EXPECT_EQ(bar.Holes().Count(), expected[i].holes);
+        EXPECT_EQ(bar.HoleCount(), expected[i].holes);
     }
-    const clsSVSection& b2 = list.Item(2);
+    const Bar b2 = list.Item(2);
     EXPECT_EQ(b2.CrimpendLeft(), 1);
     EXPECT_EQ(b2.CrimpendRight(), 2);
     EXPECT_EQ(b2.CrimpendLeft_Depth(), 150);
     EXPECT_EQ(b2.NotchLeft_Type(), 1);
     EXPECT_EQ(b2.NotchRight_Type(), 1);
-    EXPECT_EQ(b2.Notch_Length_4(), 100);
+    EXPECT_EQ(b2.Notch_Length(4), 100);
     EXPECT_TRUE(list.Item(3).Compound());
     EXPECT_EQ(assemblies().Count(), 2);
     EXPECT_EQ(assemblies().Item(QStringLiteral("A1")).Quantity(), 2);

@@ -15,7 +15,7 @@ protected:
     // import holds.
     void makeLargeJob() {
         for (int i = 0; i < 3000; ++i) {
-            clsSVSection& bar = addBar(QStringLiteral("M%1").arg(i), "L145/65/16", 1, 9000);
+            Bar bar = addBar(QStringLiteral("M%1").arg(i), "L145/65/16", 1, 9000);
             for (int h = 0; h < 40; ++h)
                 addHole(bar, 0, 2, 1, 100 + 200 * h, 0, 72, 0, "14");
         }
@@ -77,7 +77,7 @@ TEST_F(TransferMemory, AnImportThatRunsOutOfMemoryLeavesTheOpenProjectAsItWas) {
     again.OutputTextViewer = [](const QString&, const QString&) {};
     ASSERT_TRUE(again.OpenFile());
     EXPECT_EQ(bars().Count(), 3000);
-    EXPECT_EQ(bars().Item(3000).Holes().Count(), 40);
+    EXPECT_EQ(bars().Item(3000).HoleCount(), 40);
 }
 
 // The export writes its records aside as it makes them and puts the files in

@@ -1,13 +1,14 @@
 #include "DetailingWalk.h"
 
+#include "../accessory/AccessoryTestMarks.h"
+#include "../eavesbeam/EavesBeamTestBars.h"
 #include "../entry/ProgramFolder.h"
 #include "../project/FamilyHooks.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "AnsweringPrompts.h"
 #include "detailing/accessory/AccEntryGrids.h"
 #include "detailing/accessory/AccessoryOptions.h"
-#include "detailing/accessory/AccessoryProject.h"
-#include "detailing/accessory/clsAccessories.h"
-#include "detailing/accessory/clsAccessory.h"
 #include "detailing/accessory/frmAccEntry.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
@@ -16,10 +17,7 @@
 #include "detailing/dialogs/frmCopyMark.h"
 #include "detailing/dialogs/frmProjProp.h"
 #include "detailing/dialogs/frmQtyEntry.h"
-#include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamOptions.h"
-#include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/eavesbeam/frmEBEntry.h"
 #include "detailing/entry/EntryWindows.h"
 #include "detailing/grid/clsRQGrid.h"
@@ -31,19 +29,13 @@
 #include "detailing/project/OpenProject.h"
 #include "detailing/reports/clsReports.h"
 #include "detailing/reports/frmReport.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/frmCEEntry.h"
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacOptions.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/selvac/SVEntryGrids.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTVSection.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/TorvaneOptions.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "framework/BusyWork.h"
 #include "framework/Clock.h"
 #include "framework/clsHaldor.h"
@@ -129,8 +121,8 @@ void clickCell(MSGrid& grid, int row, int col) {
     settle();
 }
 
-clsSelvacs& bars() {
-    return SelvacProject::selvacs();
+selvacbars::Bars bars() {
+    return selvacbars::bars();
 }
 
 template <class T> T* at(const QList<T*>& list, int i) {
@@ -383,20 +375,20 @@ QStringList DetailingWalk::markList() const {
     QStringList out;
     const auto named = [](const auto& m) { return !m.mark().trimmed().isEmpty() && m.Qty() > 0; };
     for (int i = 1; i <= bars().Count(); ++i) {
-        const clsSVSection& b = bars().Item(i);
+        const selvacbars::Bar b = bars().Item(i);
         if (named(b)) out << QStringLiteral("%1/%2 x%3").arg(b.assembly(), b.mark()).arg(b.Qty());
     }
-    const clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
+    const torvanebars::Bars torvanes = torvanebars::bars(Project());
     for (int i = 1; i <= torvanes.Count(); ++i)
         if (named(torvanes.Item(i)))
             out << QStringLiteral("TV %1 x%2").arg(torvanes.Item(i).mark()).arg(torvanes.Item(i).Qty());
-    const clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
+    const eavesbeambars::Beams beams = eavesbeambars::beams(Project());
     for (int i = 1; i <= beams.Count(); ++i)
         if (named(beams.Item(i)))
             out << QStringLiteral("EB %1 x%2").arg(beams.Item(i).mark()).arg(beams.Item(i).Qty());
-    const clsAccessories& accessories = AccessoryProject::accessories(Project());
+    const accessorymarks::Marks accessories = accessorymarks::accessories(Project());
     for (int i = 1; i <= accessories.Count(); ++i) {
-        const clsAccessory& a = accessories.Item(i);
+        const accessorymarks::Mark a = accessories.Item(i);
         // A transfer record tells the two kinds of cleat apart by depth alone:
         // a purlin/rail cleat of a Selvac depth is read back as a Selvac cleat.
         const AccessoryType type =
@@ -530,13 +522,13 @@ void DetailingWalk::workPreview(frmPreview& preview) {
         };
         for (int i = 1; i <= bars().Count(); ++i)
             expect(bars().Item(i).mark());
-        const clsTorvanes& torvanes = TorvaneProject::torvanes(Project());
+        const torvanebars::Bars torvanes = torvanebars::bars(Project());
         for (int i = 1; i <= torvanes.Count(); ++i)
             expect(torvanes.Item(i).mark());
-        const clsEavesBeams& beams = EavesBeamProject::eavesBeams(Project());
+        const eavesbeambars::Beams beams = eavesbeambars::beams(Project());
         for (int i = 1; i <= beams.Count(); ++i)
             expect(beams.Item(i).mark());
-        const clsAccessories& accessories = AccessoryProject::accessories(Project());
+        const accessorymarks::Marks accessories = accessorymarks::accessories(Project());
         for (int i = 1; i <= accessories.Count(); ++i)
             expect(accessories.Item(i).mark());
         if (!missing.isEmpty())
