@@ -36,6 +36,13 @@
 
 namespace bench {
 
+void newProject(const QString& phase) {
+    SetNewProject();
+    clsPhases phases;
+    phases.Add().setRef(phase);
+    OpenProject::setPhases(std::move(phases));
+}
+
 void newPhasedProject(int phases) {
     SetNewProject();
     OpenProject::setIsPhased(true);

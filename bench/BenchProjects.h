@@ -9,6 +9,9 @@
 
 namespace bench {
 
+// A new project with the one phase.
+void newProject(const QString& phase);
+
 // A new phased project with phases "Phase 1" to "Phase n".
 void newPhasedProject(int phases);
 
