@@ -1,8 +1,8 @@
 #pragma once
 // The projects the benchmark programs build, into the program's project.
-// They are made in BenchProjects.cpp, the one place that sees the families'
-// classes, so that a change to a family's class rebuilds the benchmarks of
-// its windows and not every benchmark that needs a project to time.
+// They are made in BenchProjects.cpp, which sees the families' classes, so
+// that a change to a family's class rebuilds the benchmarks of that family's
+// windows and model, not every benchmark that needs a project to time.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -45,8 +45,8 @@ void phasedSelvacProject(int bars, int phases);
 void transferProject(int barCount, int holesPerBar, const QString& phase = QString(),
                      const QString& projectName = QString());
 
-// A project with the phases of n marks of each of the three bar families,
-// each mark with ten holes and a quantity in every phase.
+// A phased project of the given phases with n marks of each of the three bar
+// families, each mark with ten holes and a quantity in every phase.
 void detailedReportProject(int marks, const QStringList& phases);
 
 // The summary report's project: bars R1 to Rn over eight sections, every
