@@ -1,69 +1,65 @@
 #pragma once
-// The projects, bars and holes the benchmark programs build.
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/clsSVHoles.h"
-#include "detailing/selvac/clsSVSection.h"
-#include "detailing/selvac/SelvacProject.h"
-#include "detailing/torvane/clsTorvanes.h"
-#include "detailing/torvane/clsTorvanesNewBar.h"
-
-#include <optional>
+// The projects the benchmark programs build, into the program's project.
+// They are made in BenchProjects.cpp, which sees the families' classes, so
+// that a change to a family's class rebuilds the benchmarks of that family's
+// windows and model, not every benchmark that needs a project to time.
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
 namespace bench {
 
-// A Selvac web hole at a distance from its datum, as the entry window adds one.
-inline clsSVHoles::NewHole webHole(qint16 datum, qint32 dimension, std::optional<qint32> dimA,
-                                   const QString& code) {
-    return {.Position = 0,
-            .Datum = datum,
-            .LeftOrRight = 1,
-            .Dimension = dimension,
-            .HoleType = 0,
-            .DimA = dimA,
-            .HQFCode = code};
-}
+// A new project with the one phase.
+void newProject(const QString& phase);
+
+// A new phased project with phases "Phase 1" to "Phase n".
+void newPhasedProject(int phases);
 
 // Marks M1 to Mn of the project, ten to an assembly, double-span L145/65/16
 // bars each with eight web holes of the code, 200 mm apart.
-inline void addSelvacMarks(int count, const QString& holeCode, const QString& secRange = QString()) {
-    for (int i = 0; i < count; ++i) {
-        clsSelvacs::NewBar v;
-        v.mark = QStringLiteral("M%1").arg(i + 1);
-        v.assembly = QStringLiteral("A%1").arg(i / 10 + 1);
-        v.Qty = 2;
-        if (!secRange.isEmpty()) v.SecRange = secRange;
-        v.SecRef = QStringLiteral("L145/65/16");
-        v.SpanType = 1;
-        v.Overhang = 3;
-        v.Datum_LOH = 300;
-        v.Datum_1t2 = 4000;
-        v.Datum_2t3 = 3500;
-        v.Datum_ROH = 250;
-        clsSVSection& bar = SelvacProject::selvacs().Add(std::move(v));
-        for (int h = 0; h < 8; ++h)
-            bar.Holes().Add(webHole(2, 100 + 200 * h, 50, holeCode));
-    }
-}
+void addSelvacMarks(int count, const QString& holeCode, const QString& secRange = QString());
 
-// A double-span Torvane bar of quantity 2 with both overhangs and no
-// restraints.
-inline clsTorvanes::NewBar torvaneBar(const QString& mark, const QString& secRef, qint32 leftOverhang,
-                                      qint32 span1t2, qint32 span2t3, qint32 rightOverhang) {
-    clsTorvanes::NewBar v;
-    v.mark = mark;
-    v.Qty = 2;
-    v.SecRange = QStringLiteral("Zed");
-    v.SecRef = secRef;
-    v.SpanType = 1;
-    v.Overhang = 3;
-    v.Datum_LOH = leftOverhang;
-    v.Datum_1t2 = span1t2;
-    v.Datum_2t3 = span2t3;
-    v.Datum_ROH = rightOverhang;
-    v.RestraintPos = -1;
-    return v;
-}
+// Torvane marks T1 to Tn of the section: double-span bars of quantity 2 with
+// both overhangs and no restraints.
+void addTorvaneMarks(int count, const QString& secRef, qint32 leftOverhang, qint32 span1t2, qint32 span2t3,
+                     qint32 rightOverhang);
+
+// The project's Selvac bars and accessories.
+qint32 selvacCount();
+qint32 accessoryCount();
+
+// A new project of n marks of every family in the given number of phases
+// (half Selvac, a quarter Torvane, an eighth each eaves beams and
+// accessories), each mark's phase quantities set.
+void everyFamilyProject(int marks, int phases);
+
+// A new phased project of Selvac bars as the entry window makes them: a
+// mark, a section, a length, a quantity in each phase and a few holes.
+void phasedSelvacProject(int bars, int phases);
+
+// The project the transfer benchmarks export: bars M0 to Mn of the given
+// number of web holes 40 mm apart on a 9 m span, every hole one the import's
+// checks pass; every third bar in an assembly of quantity 2, thirty bars to
+// an assembly. With a phase given the project has that phase alone; with a
+// name, that name.
+void transferProject(int barCount, int holesPerBar, const QString& phase = QString(),
+                     const QString& projectName = QString());
+
+// A phased project of the given phases with n marks of each of the three bar
+// families, each mark with ten holes and a quantity in every phase.
+void detailedReportProject(int marks, const QStringList& phases);
+
+// The summary report's project: bars R1 to Rn over eight sections, every
+// seventh revised after its extraction.
+void summaryProject(int bars);
+
+// A new phased project of accessories as the entry window makes them: every
+// type in turn, each field given a value, a quantity in each phase and a
+// revision on every third.
+void accessoryProject(int count, int phases);
+
+// A new project of accessories of every type in turn, each with the values
+// its transfer record carries.
+void transferAccessories(int count);
 
 } // namespace bench

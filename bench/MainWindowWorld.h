@@ -2,13 +2,12 @@
 // The main window as the program starts it, with its settings in a folder of
 // its own, over a new project with phase P1; for the entry windows'
 // benchmarks, which open their windows from its View menu.
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/mdiMain.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsPhases.h"
-#include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
 #include "framework/clsSaveFile.h"
@@ -42,10 +41,7 @@ struct MainWindowWorld {
         // The program's families, with their windows.
         basDetailing::RegisterFamilies();
         main = new mdiMain;
-        SetNewProject();
-        clsPhases phases;
-        phases.Add().setRef(QStringLiteral("P1"));
-        OpenProject::setPhases(std::move(phases));
+        newProject(QStringLiteral("P1"));
     }
     ~MainWindowWorld() {
         if (main && main->SaveFile()) main->SaveFile()->setDirty(false);

@@ -10,11 +10,6 @@
 #include "bench/Baseline.h"
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
-#include "bench/PhasedProject.h"
-#include "detailing/accessory/AccessoryProject.h"
-#include "detailing/accessory/clsAccessories.h"
-#include "detailing/accessory/clsAccessoriesNewAccessory.h"
-#include "detailing/accessory/clsAccessory.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/basProjectFile.h"
@@ -42,28 +37,9 @@ QString projectFile(int accessories) {
     return scratch().path() + QStringLiteral("/accessories-%1.HQN").arg(accessories);
 }
 
-// Accessories as the entry window makes them: every type in turn, each field
-// given a value, a quantity in each phase and a revision on every third.
+// Accessories as the entry window makes them, saved to the file.
 void generate(int count, const QString& path) {
-    bench::newPhasedProject(kPhases);
-    clsAccessories& list = AccessoryProject::accessories(Project());
-    const auto types = AccessoryTypes::All();
-    for (int i = 0; i < count; ++i) {
-        clsAccessory& a =
-            list.Add({.AccType = types[size_t(i) % types.size()].type, .Mark = QStringLiteral("A%1").arg(i)});
-        for (int slot = 0; slot < a.FieldCount_Integer(); ++slot)
-            a.setField_Integer(slot, 100 + (i + slot) % 3000);
-        for (int slot = 0; slot < a.FieldCount_Boolean(); ++slot)
-            a.setField_Boolean(slot, (i + slot) % 2 == 0);
-        int p = 0;
-        for (clsPhaseQty& row : a.PhaseQtys())
-            row.setQty(qint16(1 + (i + p++) % 9));
-        a.setQty(qint16(a.PhaseQtys().Qty()));
-        if (i % 3 == 0) {
-            a.setRevCode(QStringLiteral("B"));
-            a.setRevised(QDateTime(QDate(2026, 12, 1), QTime(10, 15, 0)));
-        }
-    }
+    bench::accessoryProject(count, kPhases);
     clsSaveFile store;
     if (!ProjectFile_Save(store, path)) qFatal("cannot save %s", qPrintable(path));
 }
@@ -94,7 +70,7 @@ void BM_OpenAndSave(benchmark::State& state) {
             baseline::durableWrite(path, bytes);
         });
     }
-    ok &= AccessoryProject::accessories(Project()).Count() == count;
+    ok &= bench::accessoryCount() == count;
     if (!ok) state.SkipWithError("the project did not open and save whole");
     ratio.report(state);
     state.counters["keys"] = double(keysIn(path));

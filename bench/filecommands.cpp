@@ -26,11 +26,11 @@
 // in assemblies.
 //   build/bin/bench_filecommands [--benchmark_filter=Open]
 #include "bench/Baseline.h"
+#include "bench/BenchProjects.h"
+#include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
 #include "bench/ReportPages.h"
-#include "bench/TransferProject.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsRQCommonDialog.h"
 #include "framework/frmPreview.h"
 #include "framework/ReportRegistry.h"
@@ -63,12 +63,8 @@ World& world() {
 // A new project of one phase with the transfer benchmarks' bars: an imported
 // project has every bar.
 void generate(int barCount, int holesPerBar) {
-    auto project = std::make_unique<clsProject>();
-    clsPhases phases;
-    phases.Add().setRef(QStringLiteral("P1"));
-    project->setPhases(std::move(phases));
-    project->setProjectName(QStringLiteral("Distribution Centre"));
-    bench::transferProject(barCount, holesPerBar, std::move(project));
+    bench::transferProject(barCount, holesPerBar, QStringLiteral("P1"),
+                           QStringLiteral("Distribution Centre"));
 }
 
 QString folder() {
@@ -156,7 +152,7 @@ void BM_Open(benchmark::State& state) {
         ratio.work([&] { ok &= openCommand(path); });
         faults.push_back(pageFaults() - before);
         peak = std::max(peak, double(bench::statusKb("VmHWM:")) * 1024);
-        ok &= SelvacProject::selvacs().Count() == state.range(0);
+        ok &= bench::selvacCount() == state.range(0);
         ratio.base([&] { benchmark::DoNotOptimize(baseline::streamedRead(path)); });
     }
     if (!ok) state.SkipWithError("the project did not open whole");
@@ -254,7 +250,7 @@ void BM_Import(benchmark::State& state) {
         const double before = pageFaults();
         ratio.work([&] { world().main->mnuFile_Click(17); });
         faults.push_back(pageFaults() - before);
-        ok &= world().prompts.messages().size() <= 1 && SelvacProject::selvacs().Count() == state.range(0);
+        ok &= world().prompts.messages().size() <= 1 && bench::selvacCount() == state.range(0);
         ratio.base([&] {
             for (const QString& f : files)
                 benchmark::DoNotOptimize(baseline::streamedRead(f));

@@ -2,9 +2,9 @@
 // per mark should stay flat as the project grows.
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
-#include "bench/PhasedProject.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "detailing/project/MarkFamily.h"
 #include "detailing/selvac/SelvacProject.h"

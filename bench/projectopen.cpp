@@ -5,13 +5,9 @@
 //   build/bin/bench_projectopen
 #include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
-#include "bench/PhasedProject.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
 
 #include <benchmark/benchmark.h>
@@ -26,24 +22,6 @@ namespace {
 
 constexpr int kPhases = 4;
 
-// Bars as the entry window makes them: a mark, a section, a length, a
-// quantity in each phase and a few holes.
-void buildProject(int barCount) {
-    bench::newPhasedProject(kPhases);
-    clsSelvacs& bars = SelvacProject::selvacs();
-    for (int i = 0; i < barCount; ++i) {
-        clsSVSection& bar = bars.Add();
-        bar.setMark("M" + QString::number(i));
-        bar.setSecRef(QStringLiteral("L145/65/16"));
-        bar.setDatum_1t2(6000 + i % 3000);
-        int p = 0;
-        for (clsPhaseQty& row : bar.PhaseQtys())
-            row.setQty(qint16(1 + (i + p++) % 7));
-        for (int h = 0; h < 4; ++h)
-            bar.Holes().Add(bench::webHole(2, 100 + 500 * h, 72, QStringLiteral("14")));
-    }
-}
-
 QString scratchFile() {
     static QTemporaryDir dir;
     return dir.path() + "/bench.HQN";
@@ -52,7 +30,7 @@ QString scratchFile() {
 void BM_OpenProject(benchmark::State& state) {
     const int barCount = int(state.range(0));
     const QString path = scratchFile();
-    buildProject(barCount);
+    bench::phasedSelvacProject(barCount, kPhases);
     {
         clsSaveFile store;
         Project().SaveFile(store);
@@ -76,7 +54,7 @@ void BM_OpenProject(benchmark::State& state) {
         }
         state.PauseTiming();
         peak = std::max(peak, double(bench::statusKb("VmHWM:") - start) * 1024);
-        opened = SelvacProject::selvacs().Count();
+        opened = bench::selvacCount();
         state.ResumeTiming();
     }
     if (opened != barCount) state.SkipWithError("bars missing after opening");

@@ -2,18 +2,12 @@
 // eight sections, about 200 pages, recorded through the report (rows
 // gathered, sorted, tables laid out, page numbers) and every page drawn once
 // at screen resolution as the preview shows it at 100 %. Target: well under 2 s.
+#include "bench/BenchProjects.h"
 #include "bench/ReportPages.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
-#include "detailing/project/clsProject.h"
-#include "detailing/project/MarkFamily.h"
-#include "detailing/project/ProjectFamilies.h"
 #include "detailing/reports/clsReports.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/clsSelvacsNewBar.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "framework/clsErrorLog.h"
 #include "framework/clsHaldor.h"
 #include "platform/catalogue/HoleTypes.h"
@@ -32,31 +26,7 @@ void largeProject() {
     bench::loadReportCatalogues();
     Haldor().setClientName(QStringLiteral("Northfield Steel Frames Ltd"));
     Haldor().setClientTel(QStringLiteral("01632 960123"));
-    auto project = std::make_unique<clsProject>();
-    project->setProjectName(QStringLiteral("Distribution Centre"));
-    project->setFamily(SelvacProject::FamilyIndex, ProjectFamilies::makeFamily(SelvacProject::FamilyIndex));
-    project->setAssemblies(std::make_unique<Assemblies>());
-    SetProject(std::move(project));
-    auto& bars = SelvacProject::selvacs();
-    const char* sections[] = {"L145/65/14",   "L145/65/16", "L175/65/16", "L145/65/16x2",
-                              "L175/65/16x2", "L205/65/18", "L145/65/16", "L175/65/16"};
-    for (int i = 0; i < kBars; ++i) {
-        clsSelvacs::NewBar v;
-        v.mark = QStringLiteral("R%1").arg(i + 1);
-        v.SecRef = QString::fromLatin1(sections[i % 8]);
-        v.Qty = qint16(1 + i % 9);
-        v.SpanType = qint16(i % 3);
-        v.Datum_1t2 = 4000 + 10 * (i % 200);
-        v.Datum_2t3 = i % 3 >= 1 ? 5000 : 0;
-        v.Datum_3t4 = i % 3 == 2 ? 4500 : 0;
-        if (i % 7 == 0) {
-            v.RevCode = QStringLiteral("B");
-            v.revised = QDateTime(QDate(2026, 11, 12), QTime(10, 15));
-            v.ExtCode = QStringLiteral("A");
-            v.extracted = QDateTime(QDate(2026, 11, 2), QTime(8, 0));
-        }
-        bars.Add(std::move(v));
-    }
+    bench::summaryProject(kBars);
 }
 
 void BM_SummaryRecord(benchmark::State& state) {

@@ -7,9 +7,9 @@
 // and nothing typed the program should sleep: the idle run counts the timer
 // and other events and the event loop's wake-ups over one second.
 //   build/bin/bench_secwindow
-#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "bench/MainWindowWorld.h"
+#include "bench/TorvaneBars.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/torvane/clsTorvanesNewBar.h"
 #include "detailing/torvane/clsTVHoles.h"

@@ -4,8 +4,8 @@
 //   build/bin/bench_sventry
 #include "detailing/selvac/SVEntry.h"
 
-#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
+#include "bench/SelvacHoles.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"

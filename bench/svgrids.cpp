@@ -9,6 +9,7 @@
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"
+#include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
 #include "detailing/selvac/SVEntryGrids.h"

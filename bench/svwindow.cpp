@@ -16,11 +16,11 @@
 #include "detailing/selvac/frmSVEntry.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
+#include "detailing/torvane/clsTorvanes.h"
 #include "detailing/torvane/frmSecEntry.h"
 #include "detailing/torvane/SecEntry.h"
 #include "detailing/torvane/SecEntryGrids.h"
 #include "detailing/torvane/TorvaneOptions.h"
-#include "detailing/torvane/TorvaneProject.h"
 #include "platform/controls/RQComboBox.h"
 #include "platform/grid/MSGrid.h"
 
@@ -37,9 +37,7 @@ using bench::settle;
 struct World : bench::MainWindowWorld {
     World() : MainWindowWorld(bench::Validator::with) {
         bench::addSelvacMarks(kMarks, QStringLiteral("14"), QStringLiteral("Standard"));
-        for (int i = 0; i < kMarks; ++i)
-            TorvaneProject::torvanes(Project()).Add(bench::torvaneBar(
-                QStringLiteral("T%1").arg(i + 1), QStringLiteral("Z145/16"), 300, 4000, 4500, 300));
+        bench::addTorvaneMarks(kMarks, QStringLiteral("Z145/16"), 300, 4000, 4500, 300);
         show();
     }
     ~World() { close(); }

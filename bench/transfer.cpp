@@ -10,12 +10,9 @@
 // with --benchmark_filter for the first import or export of a process).
 //   build/bin/bench_transfer
 #include "bench/Baseline.h"
+#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
-#include "bench/TransferProject.h"
 #include "detailing/app/ProgramWiring.h"
-#include "detailing/selvac/Assemblies.h"
-#include "detailing/selvac/clsSelvacs.h"
-#include "detailing/selvac/SelvacProject.h"
 #include "detailing/transfer/clsTransfer.h"
 #include "platform/prompts/ScriptedPrompts.h"
 #include "platform/vb/VbConstants.h"
@@ -34,7 +31,7 @@ namespace {
 // Bars of the given number of web holes, 40 mm apart: every hole passes the
 // import's checks, so each is judged against all the bar's holes before it.
 void makeProject(int barCount, int holesPerBar) {
-    bench::transferProject(barCount, holesPerBar, std::make_unique<clsProject>());
+    bench::transferProject(barCount, holesPerBar);
 }
 
 // A size's first round in this process: the library runs each size more than
@@ -120,7 +117,7 @@ void BM_Import(benchmark::State& state) {
         });
         ratio.base([&] { baseline::copyFiles(files.from, files.to); });
     }
-    if (!ok || SelvacProject::selvacs().Count() != bars) state.SkipWithError("import failed");
+    if (!ok || bench::selvacCount() != bars) state.SkipWithError("import failed");
     ratio.report(state);
     reportFirst(state, "import", ratio);
     state.counters["records"] = double(files.bytes / 1538);

@@ -4,9 +4,9 @@
 // sets its cells' editors up. A refresh should stay under 200 ms and a move
 // under 10 ms.
 //   build/bin/bench_tvgrids
-#include "bench/BenchProjects.h"
 #include "bench/BenchSupport.h"
 #include "bench/EntryGridsWindow.h"
+#include "bench/TorvaneBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/grid/clsRQGrid.h"
 #include "detailing/project/basGlobals.h"

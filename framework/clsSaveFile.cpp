@@ -7,6 +7,7 @@
 #include "framework/SaveFileKeys.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DiskAnswer.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/LargePages.h"
 #include "platform/files/ParallelRead.h"
 #include "platform/files/WholeRead.h"
@@ -33,7 +34,36 @@
 #include <utility>
 #include <vector>
 
-clsSaveFile::clsSaveFile(QObject* parent) : QObject(parent), m_text(std::make_unique<Text>()) {
+namespace {
+
+// A file as it was seen at a path.
+struct DiskStamp {
+    QString path;
+    files::FileIdentity identity; // a file replaced since has another inode
+    // The same file at the same path (see files::sameFile).
+    bool operator==(const DiskStamp& other) const {
+        return path == other.path && files::sameFile(identity, other.identity);
+    }
+};
+
+DiskStamp diskStamp(const QString& path) {
+    const std::optional<files::FileIdentity> identity = files::identityOf(path);
+    if (!identity) return {};
+    return {path, *identity};
+}
+
+} // namespace
+
+struct clsSaveFile::DiskStamps {
+    // The file as last read or written here.
+    DiskStamp last;
+    // The file as it stood when the user agreed to replace what another
+    // program wrote: the save replaces only that file.
+    std::optional<DiskStamp> agreed;
+};
+
+clsSaveFile::clsSaveFile(QObject* parent)
+    : QObject(parent), m_text(std::make_unique<Text>()), m_stamps(std::make_unique<DiskStamps>()) {
     m_ApplicationName = QCoreApplication::applicationName();
 }
 
@@ -415,12 +445,6 @@ bool clsSaveFile::ReadEndsMidLine() const {
     return !read.isEmpty() && !read.endsWith('\n') && !read.endsWith('\r');
 }
 
-clsSaveFile::DiskStamp clsSaveFile::diskStamp(const QString& path) {
-    const std::optional<files::FileIdentity> identity = files::identityOf(path);
-    if (!identity) return {};
-    return {path, *identity};
-}
-
 QString clsSaveFile::TooLargeText(const QString& path, qint64 size) {
     return QStringLiteral("%1 is too large to read: %2 MB, where no file of this kind holds more than %3 MB.")
         .arg(path)
@@ -476,8 +500,8 @@ void clsSaveFile::ReadData(const QString& path) {
         QByteArray bytes(block.get(), kept);
         m_text->parse(bytes + *more);
     }
-    m_stamp = stamp;
-    m_agreed.reset();
+    m_stamps->last = stamp;
+    m_stamps->agreed.reset();
 }
 
 QString clsSaveFile::UpdateLogStamp(const QDateTime& when) {
@@ -488,9 +512,10 @@ void clsSaveFile::WriteData(const QString& path) {
     setData(QStringLiteral("UpdateLog"), Common().AppVersion(), UpdateLogStamp(Clock::now()));
     files::AtomicFile file(path);
     // Compared again at the replace: another program may write the file while this one is written.
-    const DiskStamp& expected = m_agreed && m_agreed->path == path ? *m_agreed : m_stamp;
+    const std::optional<DiskStamp>& agreed = m_stamps->agreed;
+    const DiskStamp& expected = agreed && agreed->path == path ? *agreed : m_stamps->last;
     if (!expected.path.isEmpty() && expected.path == path) file.replaceOnlyIf(expected.identity);
-    m_agreed.reset();
+    m_stamps->agreed.reset();
     // Written a part at a time as the text is put together, from a buffer
     // used again for every part: the disk starts on the first parts while
     // the rest are made, and no copy of the whole text is made.
@@ -502,7 +527,7 @@ void clsSaveFile::WriteData(const QString& path) {
     if (!written || !file.commit())
         throw vb::Error(57, QStringLiteral("The file could not be written, because ") + file.reason() +
                                 QLatin1Char('.'));
-    m_stamp = diskStamp(path);
+    m_stamps->last = diskStamp(path);
 }
 
 // ---- commands ----
@@ -559,8 +584,8 @@ bool clsSaveFile::NewFile() {
 }
 
 void clsSaveFile::ResetToNew() {
-    m_stamp = {};
-    m_agreed.reset();
+    m_stamps->last = {};
+    m_stamps->agreed.reset();
     setBlank(true);
     setDirty(false);
     setFileName(QString());
@@ -621,8 +646,8 @@ bool clsSaveFile::SaveFile(const QString& FileNameToSave) {
         }
         // Saving over the file this one was read from or last written to, when
         // something else has written it since, would lose that other work unasked.
-        while (!m_stamp.path.isEmpty() && name == m_stamp.path && QFileInfo::exists(name) &&
-               !(diskStamp(name) == m_stamp)) {
+        while (!m_stamps->last.path.isEmpty() && name == m_stamps->last.path && QFileInfo::exists(name) &&
+               !(diskStamp(name) == m_stamps->last)) {
             const QString described =
                 m_FileDescription.isEmpty() ? QStringLiteral("file") : m_FileDescription;
             const int answer = Common().MsgBox(
@@ -635,7 +660,7 @@ bool clsSaveFile::SaveFile(const QString& FileNameToSave) {
                 vb::vbYesNoCancel | vb::vbExclamation | vb::vbDefaultButton2,
                 m_FileDescription.isEmpty() ? QStringLiteral("Save") : "Save " + m_FileDescription);
             if (answer == vb::vbYes) {
-                m_agreed = diskStamp(name);
+                m_stamps->agreed = diskStamp(name);
                 break;
             }
             if (answer != vb::vbNo) return false;

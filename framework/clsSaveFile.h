@@ -10,8 +10,6 @@
 // since, and a whole project is read or written in time linear in its size. The bytes written are those the
 // format defines: Windows-1252, CR LF, "[Section]" header lines, "Key=Value"
 // lines, an empty line between sections built here.
-#include "platform/files/FileIdentity.h"
-
 #include <memory>
 #include <optional>
 #include <QByteArray>
@@ -214,16 +212,9 @@ Q_SIGNALS:
     void SaveFileEvent(bool& Cancel, const QString& FileName);
 
 private:
-    // The file as last read or written here, to see whether another program wrote it since.
-    struct DiskStamp {
-        QString path;
-        files::FileIdentity identity; // a file replaced since has another inode
-        // The same file at the same path (see files::sameFile).
-        bool operator==(const DiskStamp& other) const {
-            return path == other.path && files::sameFile(identity, other.identity);
-        }
-    };
-    static DiskStamp diskStamp(const QString& path);
+    // The file as last read or written here, to see whether another program
+    // wrote it since, and the one the user agreed to replace (clsSaveFile.cpp).
+    struct DiskStamps;
     // The dialog proposes the name given, else the file's own.
     std::optional<QString> askForFile(bool save, const QString& proposed = QString());
     QString iniValue(const QString& key, const QString& defaultValue) const;
@@ -243,9 +234,6 @@ private:
     QString m_FileName;
     std::unique_ptr<Text> m_text;
     bool m_keyRuns = true;
-    DiskStamp m_stamp;
-    // The file as it stood when the user agreed to replace what another
-    // program wrote: the save replaces only that file.
-    std::optional<DiskStamp> m_agreed;
+    std::unique_ptr<DiskStamps> m_stamps;
     bool m_saveElsewhere = false; // the user chose another name after a failed save
 };

@@ -1,16 +1,56 @@
 #pragma once
-// What the cores of a bar on supports share: the span type, overhang and the
-// five lengths with the boxes they enable, the standard hole options, the
-// datum segments in use and the datum tab shown with its Alt keys, and the
-// order line's section in in-house mode.
+// What the cores of a bar on supports share: the fields they name, the span
+// type, overhang and the five lengths with the boxes they enable, the
+// standard hole options, the datum segments in use and the datum tab shown
+// with its Alt keys, and the order line's section in in-house mode.
 //
 // The members are defined in EntrySpanBuffer_impl.h, instantiated once by each
 // core (see EntryBuffer).
 #include "detailing/entry/EntryBuffer.h"
 #include "detailing/entry/EntryMessage.h"
 
+#include <QObject>
 #include <QStringList>
 #include <vector>
+
+// The Details-tab fields of a bar on supports, as its core's fieldChanged
+// names them: one list for every such core, in the order the window mirrors
+// them when a mark is loaded. A core names only the fields its window has (a
+// bar without assemblies or formed ends never names those).
+struct SpanEntryFields {
+    Q_GADGET
+
+public:
+    // fEnds stands for any formed-end or notch value.
+    enum Field {
+        fMark,
+        fAssembly,
+        fAssemblyQty,
+        fQty,
+        fRevCode,
+        fRevised,
+        fCompound,
+        fSecRange,
+        fSecRef,
+        fSpanType,
+        fOverhang,
+        fDatum_LOH,
+        fDatum_1t2,
+        fDatum_2t3,
+        fDatum_3t4,
+        fDatum_ROH,
+        fCleatHoles,
+        fStayHoles,
+        fFireSlots,
+        fSleeveHoles,
+        fRestraints,
+        fRestraintPos,
+        fNotes_2,
+        fNotes_3,
+        fEnds
+    };
+    Q_ENUM(Field)
+};
 
 // The least lengths of a bar's segments and the longest bar, in mm.
 struct EntryLengthLimits {

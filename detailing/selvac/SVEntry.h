@@ -44,36 +44,9 @@ public:
     static constexpr bool HasCrimpends = true;
     static constexpr bool AcceptOnSelectedEnablesDelete = true;
 
-    // The fields of the Details tab, as fieldChanged names them; fEnds stands
-    // for any formed-end or notch value.
-    enum Field {
-        fMark,
-        fAssembly,
-        fAssemblyQty,
-        fQty,
-        fRevCode,
-        fRevised,
-        fCompound,
-        fSecRange,
-        fSecRef,
-        fSpanType,
-        fOverhang,
-        fDatum_LOH,
-        fDatum_1t2,
-        fDatum_2t3,
-        fDatum_3t4,
-        fDatum_ROH,
-        fCleatHoles,
-        fStayHoles,
-        fFireSlots,
-        fSleeveHoles,
-        fRestraints,
-        fRestraintPos,
-        fNotes_2,
-        fNotes_3,
-        fEnds
-    };
-    Q_ENUM(Field)
+    // The fields of the Details tab, as fieldChanged names them.
+    using Field = SpanEntryFields::Field;
+    using enum SpanEntryFields::Field;
 
     // The Details tab's controls that a failed check gives the focus to.
     enum Control {

@@ -43,31 +43,10 @@ public:
     static constexpr bool HasCrimpends = false;
     static constexpr bool AcceptOnSelectedEnablesDelete = false;
 
-    // The fields of the Details tab, as fieldChanged names them.
-    enum Field {
-        fMark,
-        fQty,
-        fRevCode,
-        fRevised,
-        fSecRange,
-        fSecRef,
-        fSpanType,
-        fOverhang,
-        fDatum_LOH,
-        fDatum_1t2,
-        fDatum_2t3,
-        fDatum_3t4,
-        fDatum_ROH,
-        fCleatHoles,
-        fStayHoles,
-        fFireSlots,
-        fSleeveHoles,
-        fRestraints,
-        fRestraintPos,
-        fNotes_2,
-        fNotes_3
-    };
-    Q_ENUM(Field)
+    // The fields of the Details tab, as fieldChanged names them (a Torvane bar
+    // has no assembly, compound or formed-end field).
+    using Field = SpanEntryFields::Field;
+    using enum SpanEntryFields::Field;
 
     // The Details tab's controls the core gives the focus to.
     enum Control {
