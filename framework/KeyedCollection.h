@@ -8,6 +8,8 @@
 // everywhere in the programs; a collection of assembly marks also ignores
 // leading and trailing blanks (KeyRule::TrimmedIgnoreCase). Each key is kept
 // as it was given.
+#include "framework/KeyedCollectionFwd.h"
+
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -24,18 +26,11 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-// How a collection compares keys.
-enum class KeyRule { IgnoreCase, TrimmedIgnoreCase };
-
 namespace keyed {
 // prefix followed by n. The texts of small numbers are made once and shared:
 // thousands of items of a big project take the same few IDs ("H1", "H2" ...
 // on every bar), and each need not hold a copy.
 QString numberedId(const QString& prefix, qint32 n);
-
-// Throws the old runtime's Type mismatch (vb::Error): what the models raise
-// for an ID that holds no number after its prefix.
-[[noreturn]] void throwTypeMismatch();
 
 // A key as the index compares it: two keys are the same when their case-folded
 // forms are. Plain ASCII keys, nearly all of them, are compared and hashed
@@ -89,11 +84,8 @@ struct FoldedKey {
 };
 } // namespace keyed
 
-template <class T, KeyRule Rule = KeyRule::IgnoreCase> class KeyedCollection {
-    struct Entry {
-        QString key;
-        std::unique_ptr<T> item;
-    };
+template <class T, KeyRule Rule> class KeyedCollection {
+    using Entry = keyed::Entry<T>;
 
 public:
     KeyedCollection() = default;
@@ -212,23 +204,9 @@ public:
     }
 
     // Enumeration in list order, by reference to the items.
-    class iterator {
-    public:
-        explicit iterator(typename std::vector<Entry>::const_iterator it) : m_it(it) {}
-        T& operator*() const { return *m_it->item; }
-        T* operator->() const { return m_it->item.get(); }
-        iterator& operator++() {
-            ++m_it;
-            return *this;
-        }
-        bool operator==(const iterator& o) const { return m_it == o.m_it; }
-        bool operator!=(const iterator& o) const { return m_it != o.m_it; }
-
-    private:
-        typename std::vector<Entry>::const_iterator m_it;
-    };
-    iterator begin() const { return iterator(m_items.cbegin()); }
-    iterator end() const { return iterator(m_items.cend()); }
+    using iterator = keyed::Iterator<T>;
+    iterator begin() const { return iterator(m_items.data()); }
+    iterator end() const { return iterator(m_items.data() + m_items.size()); }
 
 private:
     size_t checked(int position) const {

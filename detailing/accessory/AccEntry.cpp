@@ -422,7 +422,7 @@ void AccEntry::SwitchPhased(bool isPhased) {
     setEnabled(enPhaseQtys, isPhased);
 }
 
-PhaseFollower* AccEntry::BufferFollower() {
+MarkStamps* AccEntry::BufferedStamps() {
     return m_buffer.get();
 }
 

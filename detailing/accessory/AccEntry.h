@@ -266,7 +266,7 @@ protected:
     QString ExitTitle() const override { return QStringLiteral("Exit Accessory Entry"); }
     void FocusMarkField() override;
     void DropEdits() override;
-    PhaseFollower* BufferFollower() override;
+    MarkStamps* BufferedStamps() override;
     void QtyFollowedPhases() override;
     bool Valid_Section() override { return ValOK(); }
     bool OffersKey(KeyAction action) const override;

@@ -2,7 +2,10 @@
 
 #include "detailing/model/StrictFileValues.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedListFile.h"
 #include "platform/vb/VbError.h"
+
+template class KeyedList<clsEBHole>;
 
 clsEBHole& clsEBHoles::Add(const NewHole& values) {
     std::unique_ptr<clsEBHole> hole = newHole(values.ID);
@@ -19,7 +22,7 @@ clsEBHole& clsEBHoles::Add() {
 
 clsEBHoles clsEBHoles::Clone() const {
     clsEBHoles copy;
-    copy.m_holes = m_holes.CloneItems();
+    copy.m_holes.collection() = m_holes.collection().CloneItems();
     return copy;
 }
 

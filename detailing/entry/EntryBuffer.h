@@ -241,7 +241,7 @@ protected:
     // field still names it (Delete removes only a mark the user sees); else 0.
     qint32 NamedListIndex() const;
     void FocusMarkField() override;
-    PhaseFollower* BufferFollower() override;
+    MarkStamps* BufferedStamps() override;
     void QtyFollowedPhases() override;
     void holeButtonsTail() override;
 

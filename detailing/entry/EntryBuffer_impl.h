@@ -328,7 +328,7 @@ void EntryBuffer<Core, Section, Sections>::SwitchPhased(bool isPhased) {
 }
 
 template <class Core, class Section, class Sections>
-PhaseFollower* EntryBuffer<Core, Section, Sections>::BufferFollower() {
+MarkStamps* EntryBuffer<Core, Section, Sections>::BufferedStamps() {
     return m_buffer.get();
 }
 

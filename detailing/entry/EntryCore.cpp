@@ -2,9 +2,11 @@
 
 #include "detailing/entry/EntryMessage.h"
 #include "detailing/entry/EntryWindows.h"
+#include "detailing/model/MarkStamps.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/CopyMarkOwner.h"
 #include "detailing/project/OpenProject.h"
+#include "detailing/project/PhaseFollowerOf.h"
 #include "framework/clsCommon.h"
 #include "platform/prompts/FailureReason.h"
 #include "platform/prompts/Prompts.h"
@@ -30,7 +32,13 @@ EntryCore::~EntryCore() {
 
 PhaseFollower* EntryCore::BufferedMark() {
     m_qtyShown = Buffer_Qty();
-    return BufferFollower();
+    MarkStamps* mark = BufferedStamps();
+    if (!mark) return nullptr;
+    if (m_follower)
+        m_follower->follow(*mark);
+    else
+        m_follower = std::make_unique<PhaseFollowerOf<MarkStamps>>(*mark);
+    return m_follower.get();
 }
 
 void EntryCore::setBufferedPhaseQtys(clsPhaseQtys rows) {

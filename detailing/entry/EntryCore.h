@@ -8,13 +8,16 @@
 #include "detailing/entry/ScopedFlag.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 
+class MarkStamps;
 class PhaseFollower;
 class clsPhaseQtys;
+template <class Target> class PhaseFollowerOf;
 
 class EntryCore : public QObject {
     Q_OBJECT
@@ -282,7 +285,7 @@ protected:
     // checks; false when one refused.
     bool SelectedGridsGiveUp();
     // The buffered mark itself, which follows the project's phases.
-    virtual PhaseFollower* BufferFollower() = 0;
+    virtual MarkStamps* BufferedStamps() = 0;
     // Its total changed behind the quantity field: the field shows it and
     // runs its change handling.
     virtual void QtyFollowedPhases() = 0;
@@ -325,4 +328,6 @@ private:
     mutable int m_guardDepth = 0;
     qint16 m_qtyShown = 0;
     QHash<int, bool> m_enabled;
+    // The buffered mark as the project's phase list takes it (BufferedMark).
+    std::unique_ptr<PhaseFollowerOf<MarkStamps>> m_follower;
 };

@@ -2,7 +2,6 @@
 // What an entry window gives its family's descriptor: opening it from the View
 // menu and on an in-house order line, and its mark in hand for the reports.
 #include "detailing/project/FamilyDescriptor.h"
-#include "detailing/project/PhaseFollower.h"
 
 namespace EntryWindowHooks {
 
@@ -13,7 +12,7 @@ template <class Window, class Core, class Bar>
 void add(FamilyDescriptor& family, Bar* (Core::*markInHand)() const) {
     family.OpenWindow = [] { Window::Entry(); };
     family.OrderLine_Entry = [] { return Window::Entry() != nullptr; };
-    family.MarkInHand = [markInHand]() -> PhaseFollower* {
+    family.MarkInHand = [markInHand]() -> MarkStamps* {
         Window* w = Window::instance();
         return w ? (w->core().*markInHand)() : nullptr;
     };

@@ -1,18 +1,20 @@
 #pragma once
 // What the Torvane and eaves-beam hole collections share: holes in the order
 // added, each under its ID (keys compared without regard to case, IndexByKey
-// exactly), the ID counter and the lookups.
-#include "framework/KeyedCollection.h"
+// exactly), the ID counter and the lookups. The list's own files instantiate
+// its KeyedList (KeyedListFile.h).
+#include "framework/KeyedList.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 template <class Hole> class HoleList {
 public:
     void Remove(int position) { m_holes.Remove(position); }
     void Remove(const QString& key) { m_holes.Remove(key); }
-    Hole& Item(int position) const { return const_cast<Hole&>(m_holes.Item(position)); }
-    Hole& Item(const QString& key) const { return const_cast<Hole&>(m_holes.Item(key)); }
+    Hole& Item(int position) const { return m_holes.Item(position); }
+    Hole& Item(const QString& key) const { return m_holes.Item(key); }
     qint32 Count() const { return m_holes.Count(); }
     bool ItemAlreadyExists(int position) const { return m_holes.ItemAlreadyExists(position); }
     bool ItemAlreadyExists(const QString& key) const { return m_holes.ItemAlreadyExists(key); }
@@ -31,14 +33,17 @@ public:
     // Sets the counter to the number after the prefix in id (vb::Error when there is none).
     void setNextID(const QString& prefix, const QString& id) {
         try {
-            m_holes.SetNextID(prefix, id);
+            m_holes.setNextID(prefix, id);
         } catch (const std::invalid_argument&) {
             keyed::throwTypeMismatch();
         }
     }
 
-    KeyedCollection<Hole>& Holes() { return m_holes; }
-    const KeyedCollection<Hole>& Holes() const { return m_holes; }
+    // The form IDs are compared in: two IDs name the same hole when these are equal.
+    static QString keyOf(const QString& key) { return key.toCaseFolded(); }
+
+    KeyedCollection<Hole>& Holes() { return m_holes.collection(); }
+    const KeyedCollection<Hole>& Holes() const { return m_holes.collection(); }
     auto begin() const { return m_holes.begin(); }
     auto end() const { return m_holes.end(); }
 
@@ -54,5 +59,5 @@ protected:
         return m_holes.Add(key, std::move(hole));
     }
 
-    KeyedCollection<Hole> m_holes;
+    KeyedList<Hole> m_holes;
 };

@@ -1,18 +1,22 @@
 #pragma once
 // What a mark of every family keeps alike: its ID (only the first one
 // sticks), mark, quantity, revision and export stamps, notes and its
-// quantities by phase, and how the quantity rows follow the project's phases.
-#include "detailing/project/PhaseFollower.h"
-
+// quantities by phase, and how the quantity rows follow the project's phases
+// (the calls of a PhaseFollower, which a PhaseFollowerOf hands on to a mark
+// where one is taken as such).
 #include <memory>
+#include <optional>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class BarKeyReader;
 class BarKeyWriter;
 class clsPhaseQtys;
+struct PhaseChange;
 
-class MarkStamps : public PhaseFollower {
+class MarkStamps {
 public:
     MarkStamps(const MarkStamps&) = delete;
     MarkStamps& operator=(const MarkStamps&) = delete;
@@ -51,16 +55,17 @@ public:
     qint32 QtyByPhase(const QString& ref, bool extract);
 
     // The rows follow the phase list; the mark's own quantity and stamps are kept in line with them.
-    void PhaseDelete(const QString& oldRef) override;
-    void PhaseAdd(const QString& newRef) override;
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
-    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
-    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const override;
-    qint32 MarksWithOwnQuantity() const override { return m_Qty != 0 ? 1 : 0; }
+    void PhaseDelete(const QString& oldRef);
+    void PhaseAdd(const QString& newRef);
+    void PhaseUpdate(const QString& oldRef, const QString& newRef);
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const;
+    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const;
+    qint32 MarksWithOwnQuantity() const { return m_Qty != 0 ? 1 : 0; }
 
 protected:
     MarkStamps(); // revised and extracted on the zero date
-    ~MarkStamps() override;
+    // Virtual: a family's mark is told from another's by its type (markInHand).
+    virtual ~MarkStamps();
 
     // The values and quantity rows into a new mark, which takes the ID.
     void copyStampsInto(MarkStamps& copy) const;

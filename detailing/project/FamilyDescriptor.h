@@ -16,7 +16,7 @@
 
 struct ReportMark;
 class MarkFamily;
-class PhaseFollower;
+class MarkStamps;
 class PrintControl;
 class clsTransfer;
 
@@ -68,7 +68,7 @@ struct FamilyDescriptor {
     // The working copy of the mark in hand in the family's open entry window,
     // which a detailed report prints without All Detailed Marks; null when the
     // window is closed or holds none.
-    std::function<PhaseFollower*()> MarkInHand;
+    std::function<MarkStamps*()> MarkInHand;
     // The detailed report offered while the entry window has a mark in hand:
     // its name with the program's reports and the report itself.
     QString DetailedReportName;

@@ -1,15 +1,10 @@
 #pragma once
+#include "detailing/project/PhaseChange.h"
+
 #include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// One step of bringing quantity rows into line with a new phase list: a phase
-// renamed from oldRef to newRef, or deleted (no newRef).
-struct PhaseChange {
-    QString oldRef;
-    std::optional<QString> newRef;
-};
 
 // Whatever keeps quantities by phase and follows the project's phase list when it
 // changes: a mark, a mark collection, or a bare list of quantity rows.

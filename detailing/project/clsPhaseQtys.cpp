@@ -3,7 +3,9 @@
 #include "detailing/project/FileDate.h"
 #include "detailing/project/FileNumbers.h"
 #include "detailing/project/ItemLines.h"
+#include "detailing/project/PhaseChange.h"
 #include "framework/clsCommon.h"
+#include "framework/KeyedListFile.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -12,6 +14,16 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+
+template class KeyedList<clsPhaseQty>;
+
+void clsPhaseQtys::setPhaseQtys(KeyedCollection<clsPhaseQty> rows) {
+    m_rows.collection() = std::move(rows);
+}
+
+qint32 clsPhaseQtys::IndexByKey(const QString& id) const {
+    return m_rows.collection().IndexByKey(id);
+}
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
     clsSaveFile::KeyWriter w(store, section);
@@ -155,7 +167,7 @@ void clsPhaseQtys::PhaseUpdate(const QString& oldRef, const QString& newRef) {
             target->setRevCode(row->RevCode());
             target->setRevised(row->revised());
         }
-        m_rows.Remove(m_rows.IndexByKey(row->ID()));
+        m_rows.Remove(m_rows.collection().IndexByKey(row->ID()));
         return;
     }
     row->setPhaseRef(newRef);
@@ -206,11 +218,11 @@ QString clsPhaseQtys::TotalQtyMessage(qint64 total) {
 }
 
 qint32 clsPhaseQtys::IndexByRef(const QString& ref) const {
-    return m_rows.IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return m_rows.collection().IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty* clsPhaseQtys::PhaseByRef(const QString& ref) const {
-    return m_rows.FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return m_rows.collection().FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
@@ -231,13 +243,13 @@ clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
     // the counter's is found free.
     auto row = std::make_unique<clsPhaseQty>();
     row->setPhaseRef(phaseRef);
-    return m_rows.AddUnderNextID(QStringLiteral("PQ"), std::move(row),
-                                 [](clsPhaseQty& r, const QString& id) { r.setID(id); });
+    return m_rows.collection().AddUnderNextID(QStringLiteral("PQ"), std::move(row),
+                                              [](clsPhaseQty& r, const QString& id) { r.setID(id); });
 }
 
 clsPhaseQtys clsPhaseQtys::Clone() const {
     clsPhaseQtys copy;
-    copy.m_rows = m_rows.CloneItems();
+    copy.m_rows.collection() = m_rows.collection().CloneItems();
     return copy;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // A mark's quantities by phase: one row per phase reference, in list order.
+// The rows follow the project's phases by the calls of a PhaseFollower, which
+// a PhaseFollowerOf hands on to them where they are taken as one.
 #include "detailing/project/clsPhaseQty.h"
-#include "detailing/project/PhaseFollower.h"
-#include "framework/KeyedCollection.h"
+#include "framework/KeyedList.h"
 
 #include <optional>
+#include <QList>
+#include <QStringList>
 
 class clsSaveFile;
 class ItemLines;
 class ItemPrefixText;
+struct PhaseChange;
 
-class clsPhaseQtys : public PhaseFollower {
+class clsPhaseQtys {
 public:
     // The most a mark's quantity (the total of its rows) can be.
     static constexpr qint32 MaxTotalQty = 32767;
@@ -30,19 +34,19 @@ public:
     void OpenFile(ItemLines& lines, QByteArrayView listPrefixBytes, const clsSaveFile& store,
                   const QString& section, const ItemPrefixText& listPrefix);
 
-    // PhaseFollower, on the rows alone:
+    // Following the phases, on the rows alone:
     // removes the first row of that reference;
-    void PhaseDelete(const QString& oldRef) override;
+    void PhaseDelete(const QString& oldRef);
     // appends a zero row, whether or not one exists;
-    void PhaseAdd(const QString& newRef) override;
+    void PhaseAdd(const QString& newRef);
     // gives the first row of oldRef the reference newRef, or appends a zero row
     // for newRef when there is none. When newRef already has a row, the two rows
     // merge into it (quantities added), unless their sum would not fit a row.
-    void PhaseUpdate(const QString& oldRef, const QString& newRef) override;
+    void PhaseUpdate(const QString& oldRef, const QString& newRef);
     // PhaseDelete and PhaseUpdate played on the rows' references and quantities alone.
-    bool PhaseChangesFit(const QList<PhaseChange>& changes) const override;
+    bool PhaseChangesFit(const QList<PhaseChange>& changes) const;
     // 1 when a row of refs (any row for nullopt) holds a quantity, else 0.
-    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const override;
+    qint32 MarksWithQuantityIn(const std::optional<QStringList>& refs) const;
 
     // What every mark does with its own quantity on a phase change.
     // PhaseDelete, then the mark's quantity becomes the total of the rows left.
@@ -53,9 +57,9 @@ public:
                          const QString& markRevCode, const QDateTime& markRevised, const QString& markExtCode,
                          const QDateTime& markExtracted);
 
-    KeyedCollection<clsPhaseQty>& PhaseQtys() { return m_rows; }
-    const KeyedCollection<clsPhaseQty>& PhaseQtys() const { return m_rows; }
-    void setPhaseQtys(KeyedCollection<clsPhaseQty> rows) { m_rows = std::move(rows); }
+    KeyedCollection<clsPhaseQty>& PhaseQtys() { return m_rows.collection(); }
+    const KeyedCollection<clsPhaseQty>& PhaseQtys() const { return m_rows.collection(); }
+    void setPhaseQtys(KeyedCollection<clsPhaseQty> rows);
 
     // The rows' total for the reference; with extract on, every such row revised
     // since its last export is stamped as exported now.
@@ -70,7 +74,7 @@ public:
     clsPhaseQty* PhaseByRef(const QString& ref) const;
     bool ItemAlreadyExists(int position) const { return m_rows.ItemAlreadyExists(position); }
     bool ItemAlreadyExists(const QString& key) const { return m_rows.ItemAlreadyExists(key); }
-    qint32 IndexByKey(const QString& id) const { return m_rows.IndexByKey(id); }
+    qint32 IndexByKey(const QString& id) const;
     qint32 Count() const { return m_rows.Count(); }
 
     // A new row; without an ID it gets NextID("PQ"). Only the arguments given are stored.
@@ -88,12 +92,12 @@ public:
     clsPhaseQty& Add(const QString& phaseRef); // a zero row for the reference
 
     QString NextID(const QString& prefix) { return m_rows.NextID(prefix); }
-    void setNextID(const QString& prefix, const QString& id) { m_rows.SetNextID(prefix, id); }
+    void setNextID(const QString& prefix, const QString& id) { m_rows.setNextID(prefix, id); }
     void Remove(int position) { m_rows.Remove(position); }
     void Remove(const QString& key) { m_rows.Remove(key); }
     void Clear() { m_rows.Clear(); }
-    clsPhaseQty& Item(int position) const { return const_cast<clsPhaseQty&>(m_rows.Item(position)); }
-    clsPhaseQty& Item(const QString& key) const { return const_cast<clsPhaseQty&>(m_rows.Item(key)); }
+    clsPhaseQty& Item(int position) const { return m_rows.Item(position); }
+    clsPhaseQty& Item(const QString& key) const { return m_rows.Item(key); }
     clsPhaseQtys Clone() const;
 
     auto begin() const { return m_rows.begin(); }
@@ -103,5 +107,5 @@ private:
     // A second row of one reference read from the file, merged into the first.
     static void mergeRow(clsPhaseQty& into, const clsPhaseQty& more);
 
-    KeyedCollection<clsPhaseQty> m_rows;
+    KeyedList<clsPhaseQty> m_rows;
 };

@@ -2,7 +2,14 @@
 
 #include "detailing/project/NamedItemKeys.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedListFile.h"
 #include "platform/vb/VbVariant.h"
+
+template class KeyedList<clsPhase>;
+
+void clsPhases::setPhases(KeyedCollection<clsPhase> phases) {
+    m_phases.collection() = std::move(phases);
+}
 
 // A phase is known in the file by its reference (NamedItemKeys).
 void clsPhases::SaveFile(clsSaveFile& store, const QString& section) const {
@@ -39,7 +46,7 @@ void clsPhases::OpenFile(const clsSaveFile& store, const QString& section) {
 }
 
 qint32 clsPhases::IndexByRef(const QString& ref) const {
-    return m_phases.IndexWhere([&](const clsPhase& phase) { return phase.Ref() == ref; });
+    return m_phases.collection().IndexWhere([&](const clsPhase& phase) { return phase.Ref() == ref; });
 }
 
 clsPhase& clsPhases::Add(const NewPhase& args) {
@@ -55,6 +62,6 @@ clsPhase& clsPhases::Add(const NewPhase& args) {
 
 clsPhases clsPhases::Clone() const {
     clsPhases copy;
-    copy.m_phases = m_phases.CloneItems();
+    copy.m_phases.collection() = m_phases.collection().CloneItems();
     return copy;
 }

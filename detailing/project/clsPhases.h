@@ -1,7 +1,7 @@
 #pragma once
 // The project's phases in list order, keyed by run-time IDs "P0", "P1", ...
 #include "detailing/project/clsPhase.h"
-#include "framework/KeyedCollection.h"
+#include "framework/KeyedList.h"
 
 #include <optional>
 
@@ -18,9 +18,9 @@ public:
     // Appends the phases of the section. Throws vb::Error for a value that cannot be read.
     void OpenFile(const clsSaveFile& store, const QString& section);
 
-    KeyedCollection<clsPhase>& Phases() { return m_phases; }
-    const KeyedCollection<clsPhase>& Phases() const { return m_phases; }
-    void setPhases(KeyedCollection<clsPhase> phases) { m_phases = std::move(phases); }
+    KeyedCollection<clsPhase>& Phases() { return m_phases.collection(); }
+    const KeyedCollection<clsPhase>& Phases() const { return m_phases.collection(); }
+    void setPhases(KeyedCollection<clsPhase> phases);
 
     // 1-based position of the first phase with exactly that reference; 0 when none.
     qint32 IndexByRef(const QString& ref) const;
@@ -40,17 +40,17 @@ public:
     clsPhase& Add(const NewPhase& phase);
     clsPhase& Add() { return Add(NewPhase{}); }
     QString NextID(const QString& prefix) { return m_phases.NextID(prefix); }
-    void setNextID(const QString& prefix, const QString& id) { m_phases.SetNextID(prefix, id); }
+    void setNextID(const QString& prefix, const QString& id) { m_phases.setNextID(prefix, id); }
     void Remove(int position) { m_phases.Remove(position); }
     void Remove(const QString& key) { m_phases.Remove(key); }
     void Clear() { m_phases.Clear(); }
-    clsPhase& Item(int position) const { return const_cast<clsPhase&>(m_phases.Item(position)); }
-    clsPhase& Item(const QString& key) const { return const_cast<clsPhase&>(m_phases.Item(key)); }
+    clsPhase& Item(int position) const { return m_phases.Item(position); }
+    clsPhase& Item(const QString& key) const { return m_phases.Item(key); }
     clsPhases Clone() const;
 
     auto begin() const { return m_phases.begin(); }
     auto end() const { return m_phases.end(); }
 
 private:
-    KeyedCollection<clsPhase> m_phases;
+    KeyedList<clsPhase> m_phases;
 };

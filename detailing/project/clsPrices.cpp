@@ -4,6 +4,7 @@
 #include "detailing/project/clsProject.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "framework/clsCommon.h"
+#include "framework/KeyedListFile.h"
 #include "platform/files/WholeRead.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/vb/VbConstants.h"
@@ -15,6 +16,16 @@
 #include <functional>
 #include <optional>
 #include <QFile>
+
+template class KeyedList<clsPrice>;
+
+void clsPrices::setPrices(KeyedCollection<clsPrice> colNewValue) {
+    m_Prices.collection() = std::move(colNewValue);
+}
+
+qint32 clsPrices::IndexByKey(const QString& strID) const {
+    return m_Prices.collection().IndexByKey(strID);
+}
 
 clsPrices::clsPrices() {
     const QString path = PriceFilePath();
@@ -165,7 +176,7 @@ bool clsPrices::Dirty() const {
 }
 
 qint32 clsPrices::IndexByRef(const QString& strRef) const {
-    return m_Prices.IndexWhere([&](const clsPrice& price) { return price.Ref() == strRef; });
+    return m_Prices.collection().IndexWhere([&](const clsPrice& price) { return price.Ref() == strRef; });
 }
 
 clsPrice& clsPrices::Add(const NewPrice& args) {
@@ -181,7 +192,7 @@ clsPrice& clsPrices::Add(const NewPrice& args) {
 
 clsPrices clsPrices::Clone() const {
     clsPrices copy{Empty{}};
-    copy.m_Prices = m_Prices.CloneItems();
+    copy.m_Prices.collection() = m_Prices.collection().CloneItems();
     copy.m_HeaderText = m_HeaderText;
     copy.m_lookup = m_lookup;
     return copy;

@@ -1,12 +1,11 @@
 #pragma once
 // The unit prices of the costing report, read from "PRICE.DAT": fixed records of
 // 61 bytes (reference 12, description 40, price 6, unit 1, line end 2), the first
-// a header; a list edited as text is read by its lines. PriceByRef turns an item's reference, type and length into a price
-// key and prices it, or answers -1 when the item is not priced. The keys of a
-// type, and any surcharge, are the rules of the family the type is of
-// (FamilyDescriptor::Prices).
+// a header; a list edited as text is read by its lines. PriceByRef turns an item's reference, type and length
+// into a price key and prices it, or answers -1 when the item is not priced. The keys of a type, and any
+// surcharge, are the rules of the family the type is of (FamilyDescriptor::Prices).
 #include "detailing/project/clsPrice.h"
-#include "framework/KeyedCollection.h"
+#include "framework/KeyedList.h"
 
 #include <functional>
 #include <optional>
@@ -42,13 +41,13 @@ public:
                      double dblLength_m) const;
 
     bool PriceAlreadyExists(const QString& strRef) const { return IndexByRef(strRef) != 0; }
-    KeyedCollection<clsPrice>& Prices() { return m_Prices; }
-    void setPrices(KeyedCollection<clsPrice> colNewValue) { m_Prices = std::move(colNewValue); }
+    KeyedCollection<clsPrice>& Prices() { return m_Prices.collection(); }
+    void setPrices(KeyedCollection<clsPrice> colNewValue);
     bool Dirty() const;
     qint32 IndexByRef(const QString& strRef) const;
     bool ItemAlreadyExists(int position) const { return m_Prices.ItemAlreadyExists(position); }
     bool ItemAlreadyExists(const QString& key) const { return m_Prices.ItemAlreadyExists(key); }
-    qint32 IndexByKey(const QString& strID) const { return m_Prices.IndexByKey(strID); }
+    qint32 IndexByKey(const QString& strID) const;
     qint32 Count() const { return m_Prices.Count(); }
 
     struct NewPrice {
@@ -62,13 +61,13 @@ public:
     clsPrice& Add() { return Add(NewPrice{}); }
     QString NextID(const QString& strIDPrefix) { return m_Prices.NextID(strIDPrefix); }
     void setNextID(const QString& strIDPrefix, const QString& strNewValue) {
-        m_Prices.SetNextID(strIDPrefix, strNewValue);
+        m_Prices.setNextID(strIDPrefix, strNewValue);
     }
     void Remove(int position) { m_Prices.Remove(position); }
     void Remove(const QString& key) { m_Prices.Remove(key); }
     void Clear() { m_Prices.Clear(); }
-    clsPrice& Item(int position) const { return const_cast<clsPrice&>(m_Prices.Item(position)); }
-    clsPrice& Item(const QString& key) const { return const_cast<clsPrice&>(m_Prices.Item(key)); }
+    clsPrice& Item(int position) const { return m_Prices.Item(position); }
+    clsPrice& Item(const QString& key) const { return m_Prices.Item(key); }
     // A copy of the entries, counter and header text; the file is not read again.
     clsPrices Clone() const;
 
@@ -95,7 +94,7 @@ private:
     void readRecord(qint64 number, QString record, bool cutShort);
     std::optional<QString> itemField(const QString& mark, const QString& type, int fieldNo) const;
 
-    KeyedCollection<clsPrice> m_Prices;
+    KeyedList<clsPrice> m_Prices;
     QString m_HeaderText;
     QString m_path;
     QStringList m_BadRecords;

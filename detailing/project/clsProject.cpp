@@ -5,7 +5,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/DetailingWindows.h"
 #include "detailing/project/MarkFamily.h"
-#include "detailing/project/PhaseFollower.h"
+#include "detailing/project/PhaseFollowerOf.h"
 #include "detailing/project/ProjectFamilies.h"
 #include "detailing/project/ProjectSection.h"
 #include "framework/clsCommon.h"
@@ -102,14 +102,17 @@ double clsProject::Weight() {
     return total;
 }
 
-std::vector<PhaseFollower*> clsProject::phaseFollowers() {
+std::vector<PhaseFollower*> clsProject::phaseFollowers(std::unique_ptr<PhaseFollower>& rows) {
     DetailingWindows& windows = DetailingWindows::current();
     std::vector<PhaseFollower*> targets;
     for (Slot& slot : m_families) {
         targets.push_back(slot.marks.get());
         if (PhaseFollower* held = windows.BufferedMark(slot.index)) targets.push_back(held);
     }
-    if (clsPhaseQtys* rows = windows.QtyEntryRows()) targets.push_back(rows);
+    if (clsPhaseQtys* dialogRows = windows.QtyEntryRows()) {
+        rows = std::make_unique<PhaseFollowerOf<clsPhaseQtys>>(*dialogRows);
+        targets.push_back(rows.get());
+    }
     return targets;
 }
 
@@ -160,7 +163,8 @@ QList<PhaseChange> clsProject::phaseChanges(const clsPhases& newList) const {
 QString clsProject::PhaseListRefusal(const clsPhases& newList) {
     if (!m_IsPhased) return QString();
     const QList<PhaseChange> changes = phaseChanges(newList);
-    for (const PhaseFollower* t : phaseFollowers())
+    std::unique_ptr<PhaseFollower> rows;
+    for (const PhaseFollower* t : phaseFollowers(rows))
         if (!t->PhaseChangesFit(changes))
             return clsPhaseQtys::TotalQtyMessage(qint64(clsPhaseQtys::MaxTotalQty) + 1);
     return QString();
@@ -214,7 +218,8 @@ void clsProject::setPhases(clsPhases newList) {
     if (m_IsPhased) {
         const QString refused = PhaseListRefusal(newList);
         if (!refused.isEmpty()) throw std::invalid_argument(refused.toStdString());
-        const std::vector<PhaseFollower*> targets = phaseFollowers();
+        std::unique_ptr<PhaseFollower> rows;
+        const std::vector<PhaseFollower*> targets = phaseFollowers(rows);
 
         // The references the rows have once the changes are made.
         QStringList held;

@@ -98,8 +98,9 @@ private:
 
     void refreshCaption() const;
     // Every collection, each followed by its entry window's mark in hand, then
-    // the quantity-by-phase dialog's rows.
-    std::vector<PhaseFollower*> phaseFollowers();
+    // the quantity-by-phase dialog's rows, taken through rows (which the
+    // caller keeps while it uses the list).
+    std::vector<PhaseFollower*> phaseFollowers(std::unique_ptr<PhaseFollower>& rows);
     // The renames and deletions setPhases makes, in its order.
     QList<PhaseChange> phaseChanges(const clsPhases& newList) const;
 

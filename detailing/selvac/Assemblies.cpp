@@ -6,9 +6,16 @@
 #include "detailing/selvac/clsSelvacs.h"
 #include "detailing/selvac/SelvacProject.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedListFile.h"
 #include "platform/vb/VbError.h"
 
 #include <QSet>
+
+template class KeyedList<assembly, KeyRule::TrimmedIgnoreCase>;
+
+QString Assemblies::key(const QString& reference) {
+    return KeyedCollection<assembly, KeyRule::TrimmedIgnoreCase>::keyOf(reference);
+}
 
 assembly& Assemblies::Add(std::unique_ptr<assembly> item) {
     const QString mark = item->Reference();

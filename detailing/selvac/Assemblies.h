@@ -4,7 +4,7 @@
 // keeps its mark as typed.
 #include "detailing/project/ProjectSection.h"
 #include "detailing/selvac/assembly.h"
-#include "framework/KeyedCollection.h"
+#include "framework/KeyedList.h"
 
 class clsSaveFile;
 
@@ -14,8 +14,8 @@ public:
 
     qint32 Count() const { return m_items.Count(); }
     // By mark or 1-based position; one it does not hold is a CollectionError.
-    assembly& Item(const QString& reference) const { return const_cast<assembly&>(m_items.Item(reference)); }
-    assembly& Item(int position) const { return const_cast<assembly&>(m_items.Item(position)); }
+    assembly& Item(const QString& reference) const { return m_items.Item(reference); }
+    assembly& Item(int position) const { return m_items.Item(position); }
     // Appends it under its mark; a mark already held is a CollectionError.
     assembly& Add(std::unique_ptr<assembly> item);
     void Remove(const QString& reference) { m_items.Remove(reference); }
@@ -25,7 +25,7 @@ public:
 
     // Whether two marks name the same assembly.
     static bool SameMark(const QString& a, const QString& b) { return key(a) == key(b); }
-    static QString key(const QString& reference) { return List::keyOf(reference); }
+    static QString key(const QString& reference);
 
     // Writes the assemblies some bar of the project carries, numbered from 1,
     // then "Count".
@@ -46,6 +46,5 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    using List = KeyedCollection<assembly, KeyRule::TrimmedIgnoreCase>;
-    List m_items;
+    KeyedList<assembly, KeyRule::TrimmedIgnoreCase> m_items;
 };

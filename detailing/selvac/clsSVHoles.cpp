@@ -2,6 +2,7 @@
 
 #include "detailing/model/SelvacFileValues.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
 #include "framework/SaveFileKeys.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/vb/VbError.h"
@@ -13,6 +14,10 @@
 namespace {
 const QString kIdPrefix = QStringLiteral("H");
 const char* const kNoSuchItem = "Invalid procedure call or argument";
+
+quint32 hashOf(const keyed::FoldedKey& key) {
+    return quint32(qHash(key, size_t(0)));
+}
 } // namespace
 
 clsSVHoles::~clsSVHoles() {

@@ -11,7 +11,6 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/SelvacValidatorHoleList.h"
-#include "framework/KeyedCollection.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +21,9 @@
 
 class clsSVSection;
 class clsSaveFile;
+namespace keyed {
+struct FoldedKey;
+}
 
 // The values a new hole takes (clsSVHoles::NewHole); those not given keep the
 // new hole's. Apart from the list so that the hole generators can name it.
@@ -269,7 +271,6 @@ private:
     // The hole under the key, or null; a long list builds its index first.
     clsSVHole* find(const QString& key) const;
     clsSVHole* find(const keyed::FoldedKey& key, quint32 hash) const;
-    static quint32 hashOf(const keyed::FoldedKey& key) { return quint32(qHash(key, size_t(0))); }
     void buildIndex() const;
     void place(quint32 hash, clsSVHole* hole) const;
     void unindex(const clsSVHole* hole);

@@ -6,7 +6,10 @@
 #include "detailing/torvane/TorvaneCatalogues.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedListFile.h"
 #include "platform/vb/VbError.h"
+
+template class KeyedList<clsTVHole>;
 
 clsTVHole& clsTVHoles::Add(const NewHole& values) {
     std::unique_ptr<clsTVHole> hole = newHole(values.ID);
@@ -23,7 +26,7 @@ clsTVHole& clsTVHoles::Add() {
 
 clsTVHoles clsTVHoles::Clone() const {
     clsTVHoles copy;
-    copy.m_holes = m_holes.CloneItems();
+    copy.m_holes.collection() = m_holes.collection().CloneItems();
     copy.m_unread = m_unread;
     return copy;
 }

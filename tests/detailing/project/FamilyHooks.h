@@ -24,7 +24,7 @@ inline void change(int index, const std::function<void(FamilyDescriptor&)>& edit
 // answers a bar of the family, or null).
 template <class InHand> void setMarkInHand(int index, InHand inHand) {
     change(index, [&](FamilyDescriptor& family) {
-        family.MarkInHand = [inHand]() -> PhaseFollower* { return inHand(); };
+        family.MarkInHand = [inHand]() -> MarkStamps* { return inHand(); };
     });
 }
 

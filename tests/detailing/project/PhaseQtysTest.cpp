@@ -1,5 +1,6 @@
 // Quantity rows by phase.
 #include "detailing/project/clsPhaseQtys.h"
+#include "detailing/project/PhaseChange.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
 #include "platform/vb/VbDate.h"

@@ -2,6 +2,7 @@
 #include "detailing/project/clsPhases.h"
 #include "framework/Clock.h"
 #include "framework/clsSaveFile.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "QtPrinting.h"

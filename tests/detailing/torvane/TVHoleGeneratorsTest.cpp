@@ -6,6 +6,7 @@
 #include "detailing/torvane/clsTVHoles.h"
 #include "detailing/torvane/TorvaneHoleTypeList.h"
 #include "detailing/torvane/TorvaneSectionList.h"
+#include "framework/KeyedCollection.h"
 #include "platform/catalogue/HoleTypes.h"
 #include "platform/catalogue/Sections.h"
 #include "TestSupport.h"
