@@ -14,6 +14,7 @@
 #include "detailing/project/clsPhases.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/clsCommon.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbVariant.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbError.h"
 #include "platform/vb/VbVariant.h"
 

@@ -11,6 +11,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/clsPhaseQtys.h"
 #include "detailing/project/OpenProject.h"
+#include "framework/KeyedCollection.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/recordset/RecordSet.h"

@@ -17,6 +17,7 @@
 #include "detailing/project/clsDetailing.h"
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
+#include "framework/KeyedCollection.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbNumbers.h"
 

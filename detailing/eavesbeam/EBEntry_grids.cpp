@@ -14,6 +14,7 @@
 #include "detailing/project/OpenProject.h"
 #include "framework/Clock.h"
 #include "framework/clsCommon.h"
+#include "framework/KeyedCollection.h"
 #include "platform/catalogue/CatalogueError.h"
 #include "platform/catalogue/OrderSelection.h"
 #include "platform/vb/VbDate.h"

@@ -8,6 +8,7 @@
 #include "detailing/selvac/SelvacDetailingRules.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
+#include "framework/KeyedCollection.h"
 
 qint32 SVEntry::Buffer_ListIndex() const {
     const QString id = m_buffer->ID();

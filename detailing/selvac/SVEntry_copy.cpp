@@ -11,6 +11,7 @@
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacOptions.h"
 #include "detailing/selvac/SVEntry.h"
+#include "framework/KeyedCollection.h"
 
 #include <algorithm>
 #include <QSignalBlocker>

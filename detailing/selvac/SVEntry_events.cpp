@@ -10,6 +10,7 @@
 #include "detailing/selvac/SelvacCatalogues.h"
 #include "detailing/selvac/SelvacSectionList.h"
 #include "detailing/selvac/SVEntry.h"
+#include "framework/KeyedCollection.h"
 
 namespace {
 const SelvacSectionList& sectionList() {

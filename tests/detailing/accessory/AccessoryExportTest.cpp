@@ -8,6 +8,7 @@
 #include "detailing/accessory/clsAccessoriesNewAccessory.h"
 #include "detailing/accessory/clsAccessory.h"
 #include "detailing/transfer/clsTransfer.h"
+#include "framework/KeyedCollection.h"
 
 #include <gtest/gtest.h>
 #include <vector>

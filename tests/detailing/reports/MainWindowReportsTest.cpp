@@ -51,7 +51,7 @@ protected:
             return dialog.Updated();
         };
         basDetailing::RegisterFamilyModels();
-        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> PhaseFollower* {
+        familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> MarkStamps* {
             const QList<reportbars::SelvacBar> bars = reportbars::selvacBars();
             return bars.isEmpty() ? nullptr : bars.first().follower();
         });

@@ -17,7 +17,7 @@ class clsPhaseQty;
 class clsPhaseQtys;
 class clsSVSection;
 class clsTVSection;
-class PhaseFollower;
+class MarkStamps;
 
 namespace reportbars {
 
@@ -41,7 +41,7 @@ public:
     // The bar itself, for the Selvac family's own tests.
     clsSVSection& bar() const { return *m_bar; }
     // As the entry window hands it over as its mark in hand.
-    PhaseFollower* follower() const;
+    MarkStamps* follower() const;
 
     void setRevCode(const QString& value) const;
     void setRevised(const QDateTime& value) const;
@@ -112,7 +112,7 @@ class TorvaneBar {
 public:
     explicit TorvaneBar(clsTVSection& bar) : m_bar(&bar) {}
 
-    PhaseFollower* follower() const;
+    MarkStamps* follower() const;
     void setRevCode(const QString& value) const;
     void addHole(const TorvaneHole& hole) const;
     QString SecRef() const;
@@ -138,7 +138,7 @@ class EavesBeam {
 public:
     explicit EavesBeam(clsEBSection& beam) : m_beam(&beam) {}
 
-    PhaseFollower* follower() const;
+    MarkStamps* follower() const;
     QString SecRef() const;
     double Weight() const;
 

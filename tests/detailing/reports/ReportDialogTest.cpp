@@ -63,7 +63,7 @@ public:
     }
 
     std::unique_ptr<frmReport> m_dialog;
-    PhaseFollower* m_barInHand = nullptr;
+    MarkStamps* m_barInHand = nullptr;
 };
 } // namespace
 

@@ -145,7 +145,7 @@ void Session::assemble(const QString& assembly, qint32 qty) {
 
 namespace reportbars {
 
-PhaseFollower* SelvacBar::follower() const {
+MarkStamps* SelvacBar::follower() const {
     return m_bar;
 }
 

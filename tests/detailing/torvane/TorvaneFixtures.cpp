@@ -100,7 +100,7 @@ clsTVHole& Session::addHole(qint16 datum, qint16 side, qint32 dimension, qint16 
 
 namespace reportbars {
 
-PhaseFollower* TorvaneBar::follower() const {
+MarkStamps* TorvaneBar::follower() const {
     return m_bar;
 }
 
@@ -133,7 +133,7 @@ TorvaneBar addTorvaneBar(const TorvaneValues& values) {
     return TorvaneBar(TorvaneProject::torvanes(Project()).Add(std::move(t)));
 }
 
-PhaseFollower* EavesBeam::follower() const {
+MarkStamps* EavesBeam::follower() const {
     return m_beam;
 }
 
