@@ -1,14 +1,15 @@
 #pragma once
 // The members of MarkHandles.h, for the families' handle files alone: each
-// includes its family's classes, defines its collection() and holeValue, and
-// instantiates the templates for them.
+// includes its family's classes, defines its holeValue, and makes the
+// templates for them with the TESTMARKS_ macros at the end. The value macros
+// serve a family's own handle too, TESTMARKS_CLASS defined as its class.
 #include "detailing/project/clsPhaseQtys.h"
 #include "MarkHandles.h"
 
 namespace testmarks {
 
 // Each value read and set as the mark names it, for the class TESTMARKS_CLASS
-// under the template head TESTMARKS_HEAD.
+// under the template head TESTMARKS_HEAD (which the user defines and undefines).
 #define TESTMARKS_GET(Type, get)                                                                             \
     TESTMARKS_HEAD Type TESTMARKS_CLASS::get() const {                                                       \
         return this->m_mark->get();                                                                          \
@@ -60,10 +61,8 @@ TESTMARKS_GET(qint16, RestraintPos)
 TESTMARKS_GET(qint32, Length_mm)
 #undef TESTMARKS_CLASS
 #undef TESTMARKS_HEAD
-
-#undef TESTMARKS_REF
-#undef TESTMARKS_VALUE
-#undef TESTMARKS_GET
+// For a family's own handle: TESTMARKS_CLASS its class.
+#define TESTMARKS_HEAD
 
 template <class Mark> int MarkHandle<Mark>::PhaseQtyCount() const {
     return m_mark->PhaseQtys().Count();
@@ -123,6 +122,17 @@ template <class Mark, class Hole> void BarHandle<Mark, Hole>::removeHole(int pos
     this->m_mark->Holes().Remove(position);
 }
 
+// The values every family's hole has, on its plain value; a family's
+// holeValue sets the rest.
+template <class Hole, class FamilyHole> Hole sideHoleValue(const FamilyHole& hole) {
+    Hole out;
+    out.ID = hole.ID();
+    out.Datum = hole.Datum();
+    out.LeftOrRight = hole.LeftOrRight();
+    out.Dimension = hole.Dimension();
+    return out;
+}
+
 // The family's values of a new bar (its NewBar) from the plain ones.
 template <class Values> Values newBarValues(const NewBar& values) {
     Values bar;
@@ -159,3 +169,19 @@ template <class Handle, class Collection> QList<Handle> MarkList<Handle, Collect
 }
 
 } // namespace testmarks
+
+// The templates made for a family: the list of its marks (Handle, Collection),
+// taken from the project by projectList; the handle of a mark, of a bar with
+// holes, of a bar in spans.
+#define TESTMARKS_LIST(Handle, Collection, projectList)                                                      \
+    template <> Collection& testmarks::MarkList<Handle, Collection>::collection() const {                    \
+        return projectList(*m_project);                                                                      \
+    }                                                                                                        \
+    template class testmarks::MarkList<Handle, Collection>;
+#define TESTMARKS_MARK(Mark) template class testmarks::MarkHandle<Mark>;
+#define TESTMARKS_BAR(Mark, Hole)                                                                            \
+    TESTMARKS_MARK(Mark)                                                                                     \
+    template class testmarks::BarHandle<Mark, Hole>;
+#define TESTMARKS_SPAN_BAR(Mark, Hole)                                                                       \
+    TESTMARKS_BAR(Mark, Hole)                                                                                \
+    template class testmarks::SpanBarHandle<Mark, Hole>;

@@ -6,16 +6,7 @@
 #include "detailing/accessory/clsAccessory.h"
 #include "MarkHandlesImpl.h"
 
-namespace testmarks {
-
-template <> clsAccessories& MarkList<accessorymarks::Mark, clsAccessories>::collection() const {
-    return AccessoryProject::accessories(*m_project);
-}
-
-template class MarkHandle<clsAccessory>;
-template class MarkList<accessorymarks::Mark, clsAccessories>;
-
-} // namespace testmarks
+TESTMARKS_LIST(accessorymarks::Mark, clsAccessories, AccessoryProject::accessories)
 
 namespace accessorymarks {
 
@@ -58,3 +49,5 @@ Marks accessories(clsProject& project) {
 }
 
 } // namespace accessorymarks
+
+TESTMARKS_MARK(clsAccessory)

@@ -8,52 +8,9 @@
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "MarkHandlesImpl.h"
 
-namespace testmarks {
-
-template <> clsEavesBeams& MarkList<eavesbeambars::Beam, clsEavesBeams>::collection() const {
-    return EavesBeamProject::eavesBeams(*m_project);
-}
-
-template <> eavesbeambars::Hole holeValue<eavesbeambars::Hole, clsEBHole>(const clsEBHole& h) {
-    return {.ID = h.ID(),
-            .Datum = h.Datum(),
-            .LeftOrRight = h.LeftOrRight(),
-            .Dimension = h.Dimension(),
-            .HoleDiam = h.HoleDiam()};
-}
-
-template class MarkHandle<clsEBSection>;
-template class BarHandle<clsEBSection, eavesbeambars::Hole>;
-template class MarkList<eavesbeambars::Beam, clsEavesBeams>;
-
-} // namespace testmarks
+TESTMARKS_LIST(eavesbeambars::Beam, clsEavesBeams, EavesBeamProject::eavesBeams)
 
 namespace eavesbeambars {
-
-// Each value read and set as the beam names it.
-#define EAVESBEAM_VALUE(Type, get, set)                                                                      \
-    Type Beam::get() const {                                                                                 \
-        return m_mark->get();                                                                                \
-    }                                                                                                        \
-    void Beam::set(Type value) const {                                                                       \
-        m_mark->set(value);                                                                                  \
-    }
-
-EAVESBEAM_VALUE(qint32, Span, setSpan)
-EAVESBEAM_VALUE(qint16, FlangeAngle, setFlangeAngle)
-EAVESBEAM_VALUE(bool, CleatHoles, setCleatHoles)
-EAVESBEAM_VALUE(bool, StrutHoles, setStrutHoles)
-EAVESBEAM_VALUE(qint16, StrutPos, setStrutPos)
-
-#undef EAVESBEAM_VALUE
-
-QString Beam::SecRef() const {
-    return m_mark->SecRef();
-}
-
-void Beam::setSecRef(const QString& value) const {
-    m_mark->setSecRef(value);
-}
 
 int Beams::IndexByMark(const QString& mark) const {
     return collection().IndexByMark(mark);
@@ -72,4 +29,20 @@ Beam addNewBeam(clsProject& project, const NewBeam& values) {
     return Beam(EavesBeamProject::eavesBeams(project).Add(std::move(e)));
 }
 
+#define TESTMARKS_CLASS Beam
+TESTMARKS_REF(QString, SecRef, setSecRef)
+TESTMARKS_VALUE(qint32, Span, setSpan)
+TESTMARKS_VALUE(qint16, FlangeAngle, setFlangeAngle)
+TESTMARKS_VALUE(bool, CleatHoles, setCleatHoles)
+TESTMARKS_VALUE(bool, StrutHoles, setStrutHoles)
+TESTMARKS_VALUE(qint16, StrutPos, setStrutPos)
+
 } // namespace eavesbeambars
+
+template <> eavesbeambars::Hole testmarks::holeValue<eavesbeambars::Hole, clsEBHole>(const clsEBHole& h) {
+    auto out = testmarks::sideHoleValue<eavesbeambars::Hole>(h);
+    out.HoleDiam = h.HoleDiam();
+    return out;
+}
+
+TESTMARKS_BAR(clsEBSection, eavesbeambars::Hole)

@@ -14,61 +14,20 @@
 
 #include <memory>
 
-namespace testmarks {
+TESTMARKS_LIST(selvacbars::Bar, clsSelvacs, SelvacProject::selvacs)
 
-template <> clsSelvacs& MarkList<selvacbars::Bar, clsSelvacs>::collection() const {
-    return SelvacProject::selvacs(*m_project);
+template <> selvacbars::Hole testmarks::holeValue<selvacbars::Hole, clsSVHole>(const clsSVHole& h) {
+    auto out = testmarks::sideHoleValue<selvacbars::Hole>(h);
+    out.Position = h.Position();
+    out.HoleType = h.HoleType();
+    out.DimA = h.DimA();
+    out.DimB = h.DimB();
+    out.HQFCode = h.HQFCode();
+    return out;
 }
-
-template <> selvacbars::Hole holeValue<selvacbars::Hole, clsSVHole>(const clsSVHole& h) {
-    return {.ID = h.ID(),
-            .Position = h.Position(),
-            .Datum = h.Datum(),
-            .LeftOrRight = h.LeftOrRight(),
-            .Dimension = h.Dimension(),
-            .HoleType = h.HoleType(),
-            .DimA = h.DimA(),
-            .DimB = h.DimB(),
-            .HQFCode = h.HQFCode()};
-}
-
-template class MarkHandle<clsSVSection>;
-template class BarHandle<clsSVSection, selvacbars::Hole>;
-template class SpanBarHandle<clsSVSection, selvacbars::Hole>;
-template class MarkList<selvacbars::Bar, clsSelvacs>;
-
-} // namespace testmarks
 
 namespace selvacbars {
 
-// Each value read and set as the bar names it.
-#define SELVAC_VALUE(Type, get, set)                                                                         \
-    Type Bar::get() const {                                                                                  \
-        return m_mark->get();                                                                                \
-    }                                                                                                        \
-    void Bar::set(Type value) const {                                                                        \
-        m_mark->set(value);                                                                                  \
-    }
-
-SELVAC_VALUE(bool, Compound, setCompound)
-SELVAC_VALUE(qint16, CrimpendLeft, setCrimpendLeft)
-SELVAC_VALUE(qint16, CrimpendLeft_Depth, setCrimpendLeft_Depth)
-SELVAC_VALUE(qint16, CrimpendRight, setCrimpendRight)
-SELVAC_VALUE(qint16, CrimpendRight_Depth, setCrimpendRight_Depth)
-SELVAC_VALUE(qint16, NotchLeft_Type, setNotchLeft_Type)
-SELVAC_VALUE(qint16, NotchRight_Type, setNotchRight_Type)
-
-#undef SELVAC_VALUE
-
-QString Bar::assembly() const {
-    return m_mark->assembly();
-}
-void Bar::setAssembly(const QString& value) const {
-    m_mark->setAssembly(value);
-}
-qint16 Bar::AssemblyQty() const {
-    return m_mark->AssemblyQty();
-}
 qint16 Bar::Notch_Depth(int n) const {
     return m_mark->Notch_Depth(n);
 }
@@ -206,4 +165,17 @@ AssemblyList assemblies() {
     return {};
 }
 
+#define TESTMARKS_CLASS Bar
+TESTMARKS_REF(QString, assembly, setAssembly)
+TESTMARKS_GET(qint16, AssemblyQty)
+TESTMARKS_VALUE(bool, Compound, setCompound)
+TESTMARKS_VALUE(qint16, CrimpendLeft, setCrimpendLeft)
+TESTMARKS_VALUE(qint16, CrimpendLeft_Depth, setCrimpendLeft_Depth)
+TESTMARKS_VALUE(qint16, CrimpendRight, setCrimpendRight)
+TESTMARKS_VALUE(qint16, CrimpendRight_Depth, setCrimpendRight_Depth)
+TESTMARKS_VALUE(qint16, NotchLeft_Type, setNotchLeft_Type)
+TESTMARKS_VALUE(qint16, NotchRight_Type, setNotchRight_Type)
+
 } // namespace selvacbars
+
+TESTMARKS_SPAN_BAR(clsSVSection, selvacbars::Hole)

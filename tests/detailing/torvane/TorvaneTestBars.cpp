@@ -8,26 +8,7 @@
 #include "detailing/torvane/TorvaneProject.h"
 #include "MarkHandlesImpl.h"
 
-namespace testmarks {
-
-template <> clsTorvanes& MarkList<torvanebars::Bar, clsTorvanes>::collection() const {
-    return TorvaneProject::torvanes(*m_project);
-}
-
-template <> torvanebars::Hole holeValue<torvanebars::Hole, clsTVHole>(const clsTVHole& h) {
-    return {.ID = h.ID(),
-            .Datum = h.Datum(),
-            .LeftOrRight = h.LeftOrRight(),
-            .Dimension = h.Dimension(),
-            .HoleType = h.HoleType()};
-}
-
-template class MarkHandle<clsTVSection>;
-template class BarHandle<clsTVSection, torvanebars::Hole>;
-template class SpanBarHandle<clsTVSection, torvanebars::Hole>;
-template class MarkList<torvanebars::Bar, clsTorvanes>;
-
-} // namespace testmarks
+TESTMARKS_LIST(torvanebars::Bar, clsTorvanes, TorvaneProject::torvanes)
 
 namespace torvanebars {
 
@@ -51,3 +32,11 @@ Bar addNewBar(clsProject& project, const NewBar& values) {
 }
 
 } // namespace torvanebars
+
+template <> torvanebars::Hole testmarks::holeValue<torvanebars::Hole, clsTVHole>(const clsTVHole& h) {
+    auto out = testmarks::sideHoleValue<torvanebars::Hole>(h);
+    out.HoleType = h.HoleType();
+    return out;
+}
+
+TESTMARKS_SPAN_BAR(clsTVSection, torvanebars::Hole)
