@@ -4,79 +4,44 @@
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/accessory/clsAccessories.h"
 #include "detailing/accessory/clsAccessory.h"
-#include "detailing/project/clsPhaseQtys.h"
+#include "MarkHandlesImpl.h"
+
+TESTMARKS_LIST(accessorymarks::Mark, clsAccessories, AccessoryProject::accessories)
 
 namespace accessorymarks {
 
-QString Mark::ID() const {
-    return m_item->ID();
-}
 AccessoryType Mark::AccType() const {
-    return m_item->AccType();
+    return m_mark->AccType();
 }
 QString Mark::AccTypeName() const {
-    return m_item->AccTypeName();
+    return m_mark->AccTypeName();
 }
-void Mark::setAccType(AccessoryType type) {
-    m_item->setAccType(type);
-}
-QString Mark::mark() const {
-    return m_item->mark();
-}
-void Mark::setMark(const QString& value) {
-    m_item->setMark(value);
-}
-qint16 Mark::Qty() const {
-    return m_item->Qty();
-}
-void Mark::setQty(qint16 value) {
-    m_item->setQty(value);
-}
-QString Mark::RevCode() const {
-    return m_item->RevCode();
+void Mark::setAccType(AccessoryType type) const {
+    m_mark->setAccType(type);
 }
 qint32 Mark::FieldCount_Boolean() const {
-    return m_item->FieldCount_Boolean();
+    return m_mark->FieldCount_Boolean();
 }
 qint32 Mark::FieldCount_Integer() const {
-    return m_item->FieldCount_Integer();
+    return m_mark->FieldCount_Integer();
 }
 qint32 Mark::FieldCount_String() const {
-    return m_item->FieldCount_String();
+    return m_mark->FieldCount_String();
 }
 bool Mark::Field_Boolean(int slot) const {
-    return m_item->Field_Boolean(slot);
+    return m_mark->Field_Boolean(slot);
 }
 qint32 Mark::Field_Integer(int slot) const {
-    return m_item->Field_Integer(slot);
+    return m_mark->Field_Integer(slot);
 }
-void Mark::setField_Integer(int slot, qint32 value) {
-    m_item->setField_Integer(slot, value);
+void Mark::setField_Integer(int slot, qint32 value) const {
+    m_mark->setField_Integer(slot, value);
 }
 QString Mark::Field_String(int slot) const {
-    return m_item->Field_String(slot);
+    return m_mark->Field_String(slot);
 }
-void Mark::setField_String(int slot, const QString& value) {
-    m_item->setField_String(slot, value);
-}
-
-QList<clsPhaseQty> Mark::PhaseQtys() const {
-    QList<clsPhaseQty> out;
-    for (const clsPhaseQty& row : m_item->PhaseQtys())
-        out << row;
-    return out;
-}
-
-int Marks::Count() const {
-    return AccessoryProject::accessories(*m_project).Count();
-}
-
-Mark Marks::Item(int position) const {
-    return Mark(AccessoryProject::accessories(*m_project).Item(position));
-}
-
-Mark Marks::Add() const {
-    return Mark(AccessoryProject::accessories(*m_project).Add());
+void Mark::setField_String(int slot, const QString& value) const {
+    m_mark->setField_String(slot, value);
 }
 
 Marks accessories(clsProject& project) {
@@ -84,3 +49,5 @@ Marks accessories(clsProject& project) {
 }
 
 } // namespace accessorymarks
+
+TESTMARKS_MARK(clsAccessory)

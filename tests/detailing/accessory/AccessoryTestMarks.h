@@ -4,58 +4,33 @@
 // values, so that those tests compile without the family's classes. Defined
 // in AccessoryTestMarks.cpp.
 #include "detailing/accessory/AccessoryTypes.h"
-#include "detailing/project/clsPhaseQty.h"
+#include "MarkHandles.h"
 
-#include <QList>
-#include <QString>
-
+class clsAccessories;
 class clsAccessory;
-class clsProject;
 
 namespace accessorymarks {
 
 // One accessory, under the names it gives its values.
-class Mark {
+class Mark : public testmarks::MarkHandle<clsAccessory> {
 public:
-    explicit Mark(clsAccessory& item) : m_item(&item) {}
+    using MarkHandle::MarkHandle;
 
-    QString ID() const;
     AccessoryType AccType() const;
     QString AccTypeName() const;
-    void setAccType(AccessoryType type);
-    QString mark() const;
-    void setMark(const QString& value);
-    qint16 Qty() const;
-    void setQty(qint16 value);
-    QString RevCode() const;
+    void setAccType(AccessoryType type) const;
     qint32 FieldCount_Boolean() const;
     qint32 FieldCount_Integer() const;
     qint32 FieldCount_String() const;
     bool Field_Boolean(int slot) const;
     qint32 Field_Integer(int slot) const;
-    void setField_Integer(int slot, qint32 value);
+    void setField_Integer(int slot, qint32 value) const;
     QString Field_String(int slot) const;
-    void setField_String(int slot, const QString& value);
-
-    // The quantity rows, in order.
-    QList<clsPhaseQty> PhaseQtys() const;
-
-private:
-    clsAccessory* m_item;
+    void setField_String(int slot, const QString& value) const;
 };
 
 // The accessories of a project, from 1.
-class Marks {
-public:
-    explicit Marks(clsProject& project) : m_project(&project) {}
-    int Count() const;
-    Mark Item(int position) const;
-    // A new accessory at the end, as the collection makes it.
-    Mark Add() const;
-
-private:
-    clsProject* m_project;
-};
+using Marks = testmarks::MarkList<Mark, clsAccessories>;
 
 Marks accessories(clsProject& project);
 

@@ -1,8 +1,8 @@
 #pragma once
-// A fresh project with Selvac bars (made through ReportBars.h), options in a
+// A fresh project with Selvac bars (made through SelvacTestBars.h), options in a
 // private INI, scripted prompts and helpers to drive the detailing program's
 // dialogs offscreen.
-#include "../reports/ReportBars.h"
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
@@ -42,8 +42,8 @@ inline void showActive(QWidget* w) {
 }
 
 // A bar with one quantity row per "ref:qty".
-inline reportbars::SelvacBar addBar(const QString& mark, const QStringList& rows) {
-    return reportbars::addSelvacBar(mark, rows);
+inline selvacbars::Bar addBar(const QString& mark, const QStringList& rows) {
+    return selvacbars::addPhasedBar(mark, rows);
 }
 
 // "ref:qty" for each row, in order.

@@ -367,7 +367,7 @@ TEST_F(ProjProp, CancelChangesNothing) {
     EXPECT_EQ(Project().ProjectName(), "Kept");
     EXPECT_TRUE(Project().IsPhased());
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B"}));
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:5", "B:2"}));
+    EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"A:5", "B:2"}));
     EXPECT_FALSE(Project().Dirty());
     EXPECT_TRUE(Detailing().NewProjectDialogAtStart());
 }
@@ -397,8 +397,8 @@ TEST_F(ProjProp, OkReconcilesEveryBarsQuantityRows) {
     click(dlg->cmdOK);
 
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B2", "D"}));
-    EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:5", "B2:1", "D:0"}));
-    EXPECT_EQ(rowsOf(b2.PhaseQtys()), QStringList({"A:0", "B2:4", "D:0"}));
+    EXPECT_EQ(rowsOf(b1.phaseRows()), QStringList({"A:5", "B2:1", "D:0"}));
+    EXPECT_EQ(rowsOf(b2.phaseRows()), QStringList({"A:0", "B2:4", "D:0"}));
     // The deleted phase's quantity leaves the bar's own quantity.
     EXPECT_EQ(b1.Qty(), 6);
 }
@@ -412,7 +412,7 @@ TEST_F(ProjProp, APhaseDeletedAndAddedAgainUnderItsReferenceKeepsItsRows) {
     newPhase("A");
     click(dlg->cmdOK);
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B", "A"}));
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:3", "B:1"}));
+    EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"A:3", "B:1"}));
 }
 
 TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
@@ -427,7 +427,7 @@ TEST_F(ProjProp, RenamingOntoADeletedPhasesReferenceMergesTheRows) {
     click(dlg->cmdOK);
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B"}));
     // One row for B holding both quantities, not two rows that a reopened file would collapse.
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:7"}));
+    EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"B:7"}));
 }
 
 TEST_F(ProjProp, PhasesRenamedAlongKeepEachPhasesQuantities) {
@@ -445,7 +445,7 @@ TEST_F(ProjProp, PhasesRenamedAlongKeepEachPhasesQuantities) {
     click(dlg->cmdOK);
     EXPECT_TRUE(prompts->messages().isEmpty());
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"B", "C"}));
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:3", "C:4"}));
+    EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"B:3", "C:4"}));
     EXPECT_EQ(bar.Qty(), 7);
 }
 
@@ -468,7 +468,7 @@ TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
         if (second == 2767) {
             EXPECT_TRUE(prompts->messages().isEmpty());
             EXPECT_FALSE(dlg->isVisible());
-            EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"B:32767"}));
+            EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"B:32767"}));
             continue;
         }
         ASSERT_EQ(prompts->messages().size(), 1);
@@ -478,7 +478,7 @@ TEST_F(ProjProp, ARenameThatWouldMergeRowsAboveTheLimitIsRefused) {
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_FALSE(Project().Dirty());
         EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B"}));
-        EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:30000", "B:2768"}));
+        EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"A:30000", "B:2768"}));
         EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), QStringList({"B"}));
     }
 }
@@ -495,7 +495,7 @@ TEST_F(ProjProp, UntickingPhasesLeavesOneBlankPhaseAndClearsTheBarsRows) {
     click(dlg->cmdOK);
     EXPECT_FALSE(Project().IsPhased());
     EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({""}));
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()).size(), 0);
+    EXPECT_EQ(rowsOf(bar.phaseRows()).size(), 0);
     EXPECT_EQ(bar.Qty(), 4);
 }
 
@@ -602,8 +602,8 @@ TEST_F(ProjProp, OkAsksBeforeTakingQuantitiesFromTheMarks) {
             EXPECT_EQ(phaseRefs(dlg->Buffer_Phases()), edited);
             EXPECT_TRUE(Project().IsPhased());
             EXPECT_EQ(phaseRefs(Project().Phases()), QStringList({"A", "B", "C", "D"}));
-            EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:5", "B:1", "C:2", "D:0"}));
-            EXPECT_EQ(rowsOf(b2.PhaseQtys()), QStringList({"A:0", "B:0", "C:3", "D:0"}));
+            EXPECT_EQ(rowsOf(b1.phaseRows()), QStringList({"A:5", "B:1", "C:2", "D:0"}));
+            EXPECT_EQ(rowsOf(b2.phaseRows()), QStringList({"A:0", "B:0", "C:3", "D:0"}));
             EXPECT_FALSE(Project().Dirty());
             prompts->clear();
             prompts->answer(vb::vbYes);
@@ -615,7 +615,7 @@ TEST_F(ProjProp, OkAsksBeforeTakingQuantitiesFromTheMarks) {
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_TRUE(Project().Dirty());
         EXPECT_EQ(phaseRefs(Project().Phases()), c.phasesAfter);
-        EXPECT_EQ(rowsOf(b1.PhaseQtys()), c.b1After);
+        EXPECT_EQ(rowsOf(b1.phaseRows()), c.b1After);
         EXPECT_EQ(b1.Qty(), c.b1Qty);
     }
 }
@@ -638,7 +638,7 @@ TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo)
     // Renamed, the phase takes the quantities: nothing is asked.
     click(dlg->cmdOK);
     EXPECT_TRUE(prompts->messages().isEmpty());
-    EXPECT_EQ(rowsOf(bar.PhaseQtys()), QStringList({"A:4", "B:0"}));
+    EXPECT_EQ(rowsOf(bar.phaseRows()), QStringList({"A:4", "B:0"}));
     EXPECT_EQ(bar.Qty(), 4);
 
     SetProject(std::make_unique<clsProject>());
@@ -671,7 +671,7 @@ TEST_F(ProjProp, BecomingPhasedWithoutTheProjectsPhaseAsksBeforeTheQuantitiesGo)
     click(dlg->cmdOK);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(Project().IsPhased());
-    EXPECT_EQ(rowsOf(b1.PhaseQtys()), QStringList({"A:0", "B:0"}));
+    EXPECT_EQ(rowsOf(b1.phaseRows()), QStringList({"A:0", "B:0"}));
     EXPECT_EQ(b1.Qty(), 0);
 }
 

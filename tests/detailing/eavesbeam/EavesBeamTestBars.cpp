@@ -2,92 +2,47 @@
 #include "EavesBeamTestBars.h"
 
 #include "detailing/eavesbeam/clsEavesBeams.h"
+#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBHoles.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
-#include "detailing/project/clsPhaseQtys.h"
+#include "MarkHandlesImpl.h"
+
+TESTMARKS_LIST(eavesbeambars::Beam, clsEavesBeams, EavesBeamProject::eavesBeams)
 
 namespace eavesbeambars {
 
-// Each value read and set as the beam names it.
-#define EAVESBEAM_GET(Type, get)                                                                             \
-    Type Beam::get() const {                                                                                 \
-        return m_beam->get();                                                                                \
-    }
-#define EAVESBEAM_VALUE(Type, get, set)                                                                      \
-    EAVESBEAM_GET(Type, get)                                                                                 \
-    void Beam::set(Type value) {                                                                             \
-        m_beam->set(value);                                                                                  \
-    }
-#define EAVESBEAM_TEXT(get, set)                                                                             \
-    EAVESBEAM_GET(QString, get)                                                                              \
-    void Beam::set(const QString& value) {                                                                   \
-        m_beam->set(value);                                                                                  \
-    }
-
-EAVESBEAM_GET(QString, ID)
-EAVESBEAM_TEXT(mark, setMark)
-EAVESBEAM_TEXT(RevCode, setRevCode)
-EAVESBEAM_TEXT(SecRef, setSecRef)
-EAVESBEAM_VALUE(qint16, Qty, setQty)
-EAVESBEAM_VALUE(qint32, Span, setSpan)
-EAVESBEAM_VALUE(qint16, FlangeAngle, setFlangeAngle)
-EAVESBEAM_VALUE(bool, CleatHoles, setCleatHoles)
-EAVESBEAM_VALUE(bool, StrutHoles, setStrutHoles)
-EAVESBEAM_VALUE(qint16, StrutPos, setStrutPos)
-
-#undef EAVESBEAM_TEXT
-#undef EAVESBEAM_VALUE
-#undef EAVESBEAM_GET
-
-int Beam::HoleCount() const {
-    return m_beam->Holes().Count();
-}
-
-QList<Hole> Beam::Holes() const {
-    QList<Hole> out;
-    for (const clsEBHole& h : m_beam->Holes())
-        out << Hole{.ID = h.ID(),
-                    .Datum = h.Datum(),
-                    .LeftOrRight = h.LeftOrRight(),
-                    .Dimension = h.Dimension(),
-                    .HoleDiam = h.HoleDiam()};
-    return out;
-}
-
-void Beam::removeHole(int position) {
-    m_beam->Holes().Remove(position);
-}
-
-QList<clsPhaseQty> Beam::PhaseQtys() const {
-    QList<clsPhaseQty> out;
-    for (const clsPhaseQty& row : m_beam->PhaseQtys())
-        out << row;
-    return out;
-}
-
-int Beams::Count() const {
-    return EavesBeamProject::eavesBeams(*m_project).Count();
-}
-
-Beam Beams::Item(int position) const {
-    return Beam(EavesBeamProject::eavesBeams(*m_project).Item(position));
-}
-
-Beam Beams::Add() const {
-    return Beam(EavesBeamProject::eavesBeams(*m_project).Add());
-}
-
-void Beams::Remove(int position) const {
-    EavesBeamProject::eavesBeams(*m_project).Remove(position);
-}
-
 int Beams::IndexByMark(const QString& mark) const {
-    return EavesBeamProject::eavesBeams(*m_project).IndexByMark(mark);
+    return collection().IndexByMark(mark);
 }
 
 Beams beams(clsProject& project) {
     return Beams(project);
 }
 
+Beam addNewBeam(clsProject& project, const NewBeam& values) {
+    clsEavesBeams::NewBeam e;
+    e.Mark = values.Mark;
+    if (values.Qty) e.Qty = *values.Qty;
+    if (values.Span) e.Span = *values.Span;
+    if (values.FlangeAngle) e.FlangeAngle = *values.FlangeAngle;
+    return Beam(EavesBeamProject::eavesBeams(project).Add(std::move(e)));
+}
+
+#define TESTMARKS_CLASS Beam
+TESTMARKS_REF(QString, SecRef, setSecRef)
+TESTMARKS_VALUE(qint32, Span, setSpan)
+TESTMARKS_VALUE(qint16, FlangeAngle, setFlangeAngle)
+TESTMARKS_VALUE(bool, CleatHoles, setCleatHoles)
+TESTMARKS_VALUE(bool, StrutHoles, setStrutHoles)
+TESTMARKS_VALUE(qint16, StrutPos, setStrutPos)
+
 } // namespace eavesbeambars
+
+template <> eavesbeambars::Hole testmarks::holeValue<eavesbeambars::Hole, clsEBHole>(const clsEBHole& h) {
+    auto out = testmarks::sideHoleValue<eavesbeambars::Hole>(h);
+    out.HoleDiam = h.HoleDiam();
+    return out;
+}
+
+TESTMARKS_BAR(clsEBSection, eavesbeambars::Hole)

@@ -1,14 +1,13 @@
 #pragma once
 // The eaves beams of a project as the tests of the layers above the family
-// (the main window, the entry windows, the walk) build and read them: through
-// a handle and plain values, so that those tests compile without the family's
-// classes. Defined in EavesBeamTestBars.cpp.
-#include "detailing/project/clsPhaseQty.h"
+// (reports, the main window, the entry windows, the walk) build and read them:
+// through a handle and plain values, so that those tests compile without the
+// family's classes. Defined in EavesBeamTestBars.cpp.
+#include "MarkHandles.h"
 
-#include <QList>
-#include <QString>
+#include <optional>
 
-class clsProject;
+class clsEavesBeams;
 class clsEBSection;
 
 namespace eavesbeambars {
@@ -23,58 +22,42 @@ struct Hole {
 };
 
 // One beam, under the names the beam gives its values.
-class Beam {
+class Beam : public testmarks::BarHandle<clsEBSection, Hole> {
 public:
-    explicit Beam(clsEBSection& beam) : m_beam(&beam) {}
+    using BarHandle::BarHandle;
 
-    QString ID() const;
-    QString mark() const;
-    void setMark(const QString& value);
-    qint16 Qty() const;
-    void setQty(qint16 value);
-    QString RevCode() const;
-    void setRevCode(const QString& value);
     QString SecRef() const;
-    void setSecRef(const QString& value);
+    void setSecRef(const QString& value) const;
     qint32 Span() const;
-    void setSpan(qint32 value);
+    void setSpan(qint32 value) const;
     qint16 FlangeAngle() const;
-    void setFlangeAngle(qint16 value);
+    void setFlangeAngle(qint16 value) const;
     bool CleatHoles() const;
-    void setCleatHoles(bool value);
+    void setCleatHoles(bool value) const;
     bool StrutHoles() const;
-    void setStrutHoles(bool value);
+    void setStrutHoles(bool value) const;
     qint16 StrutPos() const;
-    void setStrutPos(qint16 value);
-
-    // The holes, in order.
-    int HoleCount() const;
-    QList<Hole> Holes() const;
-    void removeHole(int position);
-
-    // The quantity rows, in order.
-    QList<clsPhaseQty> PhaseQtys() const;
-
-private:
-    clsEBSection* m_beam;
+    void setStrutPos(qint16 value) const;
 };
 
 // The beams of a project, from 1.
-class Beams {
+class Beams : public testmarks::MarkList<Beam, clsEavesBeams> {
 public:
-    explicit Beams(clsProject& project) : m_project(&project) {}
-    int Count() const;
-    Beam Item(int position) const;
-    // A new beam at the end, as the collection makes it.
-    Beam Add() const;
-    void Remove(int position) const;
+    using MarkList::MarkList;
     // The place of the beam of that mark; 0 for none.
     int IndexByMark(const QString& mark) const;
-
-private:
-    clsProject* m_project;
 };
 
 Beams beams(clsProject& project);
+
+// A new beam of the project made from the values given; those not given keep
+// the new beam's.
+struct NewBeam {
+    QString Mark;
+    std::optional<qint16> Qty{};
+    std::optional<qint32> Span{};
+    std::optional<qint32> FlangeAngle{};
+};
+Beam addNewBeam(clsProject& project, const NewBeam& values);
 
 } // namespace eavesbeambars

@@ -205,7 +205,7 @@ TEST_F(CostingReportTest, EveryTableStandsWithinTheMarginsOnA4AndLetter) {
         if (phased) {
             OpenProject::setIsPhased(true);
             addPhase("P1");
-            reportbars::selvacBar(1).PhaseByRef("P1")->setQty(3);
+            selvacbars::bars().Item(1).PhaseByRef("P1")->setQty(3);
             Detailing().setSelectedPhases({"P1", ""});
         }
         for (const int paper : {PrintControl::pprA4, PrintControl::pprLetter}) {

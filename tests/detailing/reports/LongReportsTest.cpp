@@ -2,6 +2,8 @@
 // page that goes on with a table starts with its caption row, no line of a
 // mark split from the others at a page break, no row lost or printed twice,
 // and the totals on the last page.
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/project/clsPhaseQty.h"
 #include "detailing/project/clsProject.h"
 #include "platform/print/PrintFonts.h"
@@ -115,7 +117,7 @@ TEST_F(LongReportsTest, ListingsGoOnUnderTheirCaptionRowWithEveryMarkWholeOnOneP
             if (mode == 2)
                 for (int i = 0; i < n; ++i)
                     for (const char* p : {"P1", "P2"})
-                        reportbars::selvacBar(i + 1).PhaseByRef(p)->setQty(1);
+                        selvacbars::bars().Item(i + 1).PhaseByRef(p)->setQty(1);
             for (const char* report : {"repSummary", "repCosting"}) {
                 SCOPED_TRACE(
                     QStringLiteral("%1 of %2 bars, mode %3").arg(report).arg(n).arg(mode).toStdString());
@@ -150,8 +152,9 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
     for (int n = 20; n <= 44; n += 3) {
         newProject();
         phases(n);
-        reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
-        reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
+        torvanebars::addNewBar(Project(),
+                               {.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
+        eavesbeambars::addNewBeam(Project(), {.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
         const auto bar = addBar("S1", "L145/65/16", 2);
         for (int h = 0; h < 2 * n; ++h)
             bar.addHole({.Position = 0,
@@ -184,9 +187,9 @@ TEST_F(LongReportsTest, DetailedReportsGoOnUnderTheCaptionRowOfTheTableThePageCo
 TEST_F(LongReportsTest, DetailedReportsKeepWithinTheMarginsOnEveryPageSetUp) {
     // Laid out for landscape, they are printed on whatever page the user sets up.
     OpenProject::setIsPhased(false);
-    reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000})
+    torvanebars::addNewBar(Project(), {.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000})
         .setRevCode("C");
-    reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
+    eavesbeambars::addNewBeam(Project(), {.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
     addAssembly("AS1", 3);
     const auto bar = addBar("S1", "L145/65/16", 2);
     bar.setAssembly("AS1");
@@ -218,11 +221,11 @@ TEST_F(LongReportsTest, TotalsOfALargeProjectStandApartInTheirColumns) {
     OpenProject::setIsPhased(false);
     writePrices("Prices", {});
     for (int i = 0; i < 100; ++i) {
-        reportbars::addTorvaneBar({.mark = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')),
-                                   .SecRange = QStringLiteral("Zed"),
-                                   .SecRef = QStringLiteral("Z235/16"),
-                                   .Qty = qint16(300),
-                                   .Datum_1t2 = 9000});
+        torvanebars::addNewBar(Project(), {.mark = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')),
+                                           .Qty = qint16(300),
+                                           .SecRange = QStringLiteral("Zed"),
+                                           .SecRef = QStringLiteral("Z235/16"),
+                                           .Datum_1t2 = 9000});
     }
     for (const char* report : {"repSummary", "repCosting"}) {
         SCOPED_TRACE(report);

@@ -1,7 +1,10 @@
 // The reports as a user reaches them: File Print and Print Preview of the main
 // window, the report details dialog, the report run by name, a PDF.
+#include "../eavesbeam/EavesBeamTestBars.h"
 #include "../mainwindow/MainWindowFixture.h"
 #include "../project/FamilyHooks.h"
+#include "../selvac/SelvacTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/reports/clsReports.h"
@@ -20,7 +23,6 @@
 #include "platform/print/PrintPreview.h"
 #include "platform/prompts/Prompts.h"
 #include "platform/prompts/ScriptedPrompts.h"
-#include "ReportBars.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -52,7 +54,7 @@ protected:
         };
         basDetailing::RegisterFamilyModels();
         familyhooks::setMarkInHand(SelvacProject::FamilyIndex, []() -> MarkStamps* {
-            const QList<reportbars::SelvacBar> bars = reportbars::selvacBars();
+            const QList<selvacbars::Bar> bars = selvacbars::bars().all();
             return bars.isEmpty() ? nullptr : bars.first().follower();
         });
     }
@@ -67,10 +69,10 @@ protected:
     mdiMain& loadWithBars() {
         mdiMain& w = load();
         for (int i = 1; i <= 3; ++i)
-            reportbars::addSelvacBar({.mark = QStringLiteral("R%1").arg(i),
-                                      .SecRef = QStringLiteral("L175/65/16"),
-                                      .Qty = qint16(i),
-                                      .Datum_1t2 = 6000});
+            selvacbars::addNewBar({.mark = QStringLiteral("R%1").arg(i),
+                                   .Qty = qint16(i),
+                                   .SecRef = QStringLiteral("L175/65/16"),
+                                   .Datum_1t2 = 6000});
         return w;
     }
 
@@ -183,11 +185,12 @@ private:
 
 TEST_F(MainWindowReportsTest, TheTorvaneAndEavesBeamReportsAreOfferedFromTheirWindowsPrintedAndPreviewed) {
     mdiMain& w = load();
-    const reportbars::TorvaneBar torvane = reportbars::addTorvaneBar(
-        {.mark = QStringLiteral("T7"), .SecRef = QStringLiteral("Z175/16"), .Qty = 2, .Datum_1t2 = 6000});
+    const torvanebars::Bar torvane = torvanebars::addNewBar(
+        Project(),
+        {.mark = QStringLiteral("T7"), .Qty = 2, .SecRef = QStringLiteral("Z175/16"), .Datum_1t2 = 6000});
     torvane.addHole({.Datum = 2, .LeftOrRight = 1, .Dimension = 75, .HoleType = 1});
-    const reportbars::EavesBeam eaves =
-        reportbars::addEavesBeam({.Mark = QStringLiteral("E7"), .Qty = 1, .Span = 7200, .FlangeAngle = 6});
+    const eavesbeambars::Beam eaves = eavesbeambars::addNewBeam(
+        Project(), {.Mark = QStringLiteral("E7"), .Qty = 1, .Span = 7200, .FlangeAngle = 6});
     store().setBlank(false);
     familyhooks::setMarkInHand(TorvaneProject::FamilyIndex, [&] { return torvane.follower(); });
     familyhooks::setMarkInHand(EavesBeamProject::FamilyIndex, [&] { return eaves.follower(); });

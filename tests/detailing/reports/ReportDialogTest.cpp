@@ -205,7 +205,7 @@ TEST_F(ReportDialogTest, APhaseTypedWithBlanksAroundItIsReportedWithItsQuantitie
     clsReports reports;
     std::vector<sReportItem> rows;
     clsReports::ReportMark mark;
-    mark.PhaseQtys = &bar.PhaseQtys();
+    mark.PhaseQtys = &bar.phaseRows();
     mark.FamilyCode = "SV";
     reports.sReportItem_Add(rows, mark);
     ASSERT_EQ(rows.size(), 3u);
@@ -259,7 +259,7 @@ TEST_F(ReportDialogTest, CaptionsReadWhole) {
 
 TEST_F(ReportDialogTest, DetailedTakesThePhasesAwayAndSummaryGivesThemBack) {
     threePhases();
-    m_barInHand = reportbars::selvacBar(1).follower();
+    m_barInHand = selvacbars::bars().Item(1).follower();
     Detailing().setReportingScreen("frmSVEntry");
     frmReport& d = open();
     EXPECT_TRUE(d.optDetailed->Value());

@@ -2,6 +2,7 @@
 // A detailing program set up for reports: the shipped catalogues and logo in a
 // fresh program folder, a fixed clock and version, scripted prompts, a user
 // company and client, and a fresh project to put marks into.
+#include "../selvac/SelvacTestBars.h"
 #include "detailing/app/basDetailing.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/basGlobals.h"
@@ -21,7 +22,6 @@
 #include "platform/print/PrintControl.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
-#include "ReportBars.h"
 #include "ReportRecordings.h"
 
 #include <gtest/gtest.h>
@@ -86,20 +86,20 @@ protected:
     static clsSelvacs& bars();
 
     // A bar of the shipped catalogue's section, spans in mm (left overhang, spans, right overhang).
-    static reportbars::SelvacBar addBar(const QString& mark, const QString& secRef, qint16 qty,
-                                        std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
-        return reportbars::addSelvacBar(mark, secRef, qty, segments);
+    static selvacbars::Bar addBar(const QString& mark, const QString& secRef, qint16 qty,
+                                  std::array<qint32, 5> segments = {0, 6000, 0, 0, 0}) {
+        return selvacbars::addSpannedBar(mark, secRef, qty, segments);
     }
 
     static void addAssembly(const QString& reference, qint16 quantity) {
-        reportbars::addSelvacAssembly(reference, quantity);
+        selvacbars::addAssembly(reference, quantity);
     }
 
     // The summary report's project (its kept recording summary-unphased): bars
     // with and without holes, an assembly, a compound bar, a revision after
     // the last export and one never exported.
     static void standardSummaryProject() {
-        const reportbars::SelvacBar a1 = addBar("A1", "L145/65/16", 4);
+        const selvacbars::Bar a1 = addBar("A1", "L145/65/16", 4);
         a1.setRevCode("B");
         a1.setRevised(at("01/12/2026 10:15:00"));
         a1.setExtCode("A");
@@ -111,10 +111,10 @@ protected:
                     .HoleType = 0,
                     .HQFCode = QStringLiteral("14")});
         addAssembly("AS1", 3);
-        const reportbars::SelvacBar a2 = addBar("A2", "L145/65/16", 2);
+        const selvacbars::Bar a2 = addBar("A2", "L145/65/16", 2);
         a2.setAssembly("AS1");
         addBar("C1", "L145/65/16x2", 1, {500, 5000, 0, 0, 0});
-        const reportbars::SelvacBar b7 = addBar("B7", "L175/65/16", 10);
+        const selvacbars::Bar b7 = addBar("B7", "L175/65/16", 10);
         b7.setRevCode("A");
         b7.setRevised(at("03/12/2026 14:00:00"));
         b7.setExtCode("A");

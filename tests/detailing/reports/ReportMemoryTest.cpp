@@ -1,4 +1,5 @@
 // Reports made when the machine runs short of memory part way.
+#include "../torvane/TorvaneTestBars.h"
 #include "FileSizeLimit.h"
 #include "platform/prompts/FailureReason.h"
 #include "ReportFixture.h"
@@ -15,8 +16,8 @@ using ReportMemoryTest = FamilyReportTest;
 TEST_F(ReportMemoryTest, ADetailedReportThatRunsOutOfMemoryFailsWithItsReason) {
     if (!testsupport::memoryLimitsApply()) GTEST_SKIP() << "no memory limit under the address sanitizer";
     for (int i = 0; i < 20000; ++i) {
-        reportbars::addTorvaneBar(
-            {.mark = QStringLiteral("T%1").arg(i), .Qty = qint16(3), .Datum_1t2 = 6000});
+        torvanebars::addNewBar(Project(),
+                               {.mark = QStringLiteral("T%1").arg(i), .Qty = qint16(3), .Datum_1t2 = 6000});
     }
     Detailing().setAllDetailedMarks(true);
     for (const long long room : {16LL << 10, 256LL << 10}) {

@@ -414,7 +414,7 @@ TEST_F(ReportPiecesTest, PhasedRowsPerSelectedPhaseWithTheLatestRevisionCarriedO
     clsReports reports;
     std::vector<sReportItem> rows;
     clsReports::ReportMark mark;
-    mark.PhaseQtys = &bar.PhaseQtys();
+    mark.PhaseQtys = &bar.phaseRows();
     mark.FamilyCode = "SV";
     mark.RevCode = bar.RevCode();
     mark.Revised = bar.revised();

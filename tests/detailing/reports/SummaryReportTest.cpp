@@ -1,3 +1,5 @@
+#include "../eavesbeam/EavesBeamTestBars.h"
+#include "../torvane/TorvaneTestBars.h"
 #include "detailing/accessory/AccessoryProject.h"
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/project/clsPhaseQty.h"
@@ -61,11 +63,11 @@ TEST_F(SummaryReportTest, MarkLinesCarryTheValuesTheirColumnsName) {
     reports.repSummary(control);
 
     // A bar in an assembly of 3: linear and weight three times its own.
-    const double weightPerBar = reportbars::selvacBar(2).Weight();
+    const double weightPerBar = selvacbars::bars().Item(2).Weight();
     EXPECT_EQ(lineOf(control, "A2"),
               (QStringList{"L145/65/16", "A2", "2",
-                           QString::number(reportbars::selvacBar(2).Length_mm() / 1000.0, 'f', 3),
-                           QString::number(2 * 3 * reportbars::selvacBar(2).Length_mm() / 1000.0, 'f', 3),
+                           QString::number(selvacbars::bars().Item(2).Length_mm() / 1000.0, 'f', 3),
+                           QString::number(2 * 3 * selvacbars::bars().Item(2).Length_mm() / 1000.0, 'f', 3),
                            QString::number(2 * 3 * weightPerBar, 'f', 2)}));
     EXPECT_EQ(lineOf(control, "AS1"), (QStringList{"AS1", "3"}));
     // Revised after the last export: dates, stars under both codes, both emphasised in red.
@@ -96,7 +98,7 @@ TEST_F(SummaryReportTest, TotalsFollowTheSectionFamilyAndGrandLevels) {
     ASSERT_EQ(grand.size(), 4);
     EXPECT_EQ(grand[1], "17");
     double linear = 0, weight = 0;
-    for (const reportbars::SelvacBar& bar : reportbars::selvacBars()) {
+    for (const selvacbars::Bar& bar : selvacbars::bars().all()) {
         const qint64 n = bar.assembly().isEmpty() ? bar.Qty() : bar.Qty() * bar.AssemblyQty();
         linear += n * bar.Length_mm();
         weight += n * bar.Weight();
@@ -221,10 +223,10 @@ TEST_F(SummaryReportTest, EavesBeamsTorvaneBarsAndSelvacBarsInThatOrder) {
     basDetailing::RegisterFamilyModels();
     newProject();
     addBar("S1", "L145/65/16", 2);
-    const reportbars::TorvaneBar bar =
-        reportbars::addTorvaneBar({.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
-    const reportbars::EavesBeam beam =
-        reportbars::addEavesBeam({.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
+    const torvanebars::Bar bar = torvanebars::addNewBar(
+        Project(), {.mark = QStringLiteral("T1"), .Qty = qint16(3), .Datum_1t2 = 6000});
+    const eavesbeambars::Beam beam =
+        eavesbeambars::addNewBeam(Project(), {.Mark = QStringLiteral("E1"), .Qty = qint16(4), .Span = 6010});
     PrintControl control;
     clsReports().repSummary(control);
     const QStringList texts = textsOf(control);

@@ -2,7 +2,6 @@
 #include "SelvacTestBars.h"
 
 #include "detailing/project/basGlobals.h"
-#include "detailing/project/clsPhaseQtys.h"
 #include "detailing/selvac/Assemblies.h"
 #include "detailing/selvac/assembly.h"
 #include "detailing/selvac/clsSelvacs.h"
@@ -10,100 +9,42 @@
 #include "detailing/selvac/clsSVHoles.h"
 #include "detailing/selvac/clsSVSection.h"
 #include "detailing/selvac/SelvacProject.h"
+#include "MarkHandlesImpl.h"
 #include "SVEntryWorld.h"
 
 #include <memory>
 
+TESTMARKS_LIST(selvacbars::Bar, clsSelvacs, SelvacProject::selvacs)
+
+template <> selvacbars::Hole testmarks::holeValue<selvacbars::Hole, clsSVHole>(const clsSVHole& h) {
+    auto out = testmarks::sideHoleValue<selvacbars::Hole>(h);
+    out.Position = h.Position();
+    out.HoleType = h.HoleType();
+    out.DimA = h.DimA();
+    out.DimB = h.DimB();
+    out.HQFCode = h.HQFCode();
+    return out;
+}
+
 namespace selvacbars {
 
-// Each value read and set as the bar names it.
-#define SELVAC_VALUE(Type, get, set)                                                                         \
-    Type Bar::get() const {                                                                                  \
-        return m_bar->get();                                                                                 \
-    }                                                                                                        \
-    void Bar::set(Type value) {                                                                              \
-        m_bar->set(value);                                                                                   \
-    }
-#define SELVAC_TEXT(get, set)                                                                                \
-    QString Bar::get() const {                                                                               \
-        return m_bar->get();                                                                                 \
-    }                                                                                                        \
-    void Bar::set(const QString& value) {                                                                    \
-        m_bar->set(value);                                                                                   \
-    }
-
-SELVAC_TEXT(mark, setMark)
-SELVAC_TEXT(assembly, setAssembly)
-SELVAC_TEXT(RevCode, setRevCode)
-SELVAC_TEXT(SecRef, setSecRef)
-SELVAC_VALUE(qint16, Qty, setQty)
-SELVAC_VALUE(bool, Compound, setCompound)
-SELVAC_VALUE(qint16, SpanType, setSpanType)
-SELVAC_VALUE(qint16, Overhang, setOverhang)
-SELVAC_VALUE(qint32, Datum_LOH, setDatum_LOH)
-SELVAC_VALUE(qint32, Datum_1t2, setDatum_1t2)
-SELVAC_VALUE(qint32, Datum_2t3, setDatum_2t3)
-SELVAC_VALUE(qint32, Datum_3t4, setDatum_3t4)
-SELVAC_VALUE(qint32, Datum_ROH, setDatum_ROH)
-SELVAC_VALUE(bool, CleatHoles, setCleatHoles)
-SELVAC_VALUE(qint16, CrimpendLeft, setCrimpendLeft)
-SELVAC_VALUE(qint16, CrimpendLeft_Depth, setCrimpendLeft_Depth)
-SELVAC_VALUE(qint16, CrimpendRight, setCrimpendRight)
-SELVAC_VALUE(qint16, CrimpendRight_Depth, setCrimpendRight_Depth)
-SELVAC_VALUE(qint16, NotchLeft_Type, setNotchLeft_Type)
-SELVAC_VALUE(qint16, NotchRight_Type, setNotchRight_Type)
-
-#undef SELVAC_VALUE
-#undef SELVAC_TEXT
-
-QString Bar::ID() const {
-    return m_bar->ID();
-}
-qint16 Bar::AssemblyQty() const {
-    return m_bar->AssemblyQty();
-}
-QDateTime Bar::extracted() const {
-    return m_bar->extracted();
-}
-QString Bar::Notes_3() const {
-    return m_bar->Notes_3();
-}
-QString Bar::SecRange() const {
-    return m_bar->SecRange();
-}
 qint16 Bar::Notch_Depth(int n) const {
-    return m_bar->Notch_Depth(n);
+    return m_mark->Notch_Depth(n);
 }
-void Bar::setNotch_Depth(int n, qint16 value) {
-    m_bar->setNotch_Depth(n, value);
+void Bar::setNotch_Depth(int n, qint16 value) const {
+    m_mark->setNotch_Depth(n, value);
 }
 qint16 Bar::Notch_Length(int n) const {
-    return m_bar->Notch_Length(n);
+    return m_mark->Notch_Length(n);
 }
-void Bar::setNotch_Length(int n, qint16 value) {
-    m_bar->setNotch_Length(n, value);
-}
-
-int Bar::HoleCount() const {
-    return m_bar->Holes().Count();
-}
-
-QList<Hole> Bar::Holes() const {
-    return holesOf(m_bar->Holes());
+void Bar::setNotch_Length(int n, qint16 value) const {
+    m_mark->setNotch_Length(n, value);
 }
 
 QList<Hole> holesOf(const clsSVHoles& holes) {
     QList<Hole> out;
     for (const clsSVHole& h : holes)
-        out << Hole{.ID = h.ID(),
-                    .Position = h.Position(),
-                    .Datum = h.Datum(),
-                    .LeftOrRight = h.LeftOrRight(),
-                    .Dimension = h.Dimension(),
-                    .HoleType = h.HoleType(),
-                    .DimA = h.DimA(),
-                    .DimB = h.DimB(),
-                    .HQFCode = h.HQFCode()};
+        out << testmarks::holeValue<Hole>(h);
     return out;
 }
 
@@ -111,67 +52,20 @@ bool holdsHole(const clsSVHoles& holes, const QString& id) {
     return holes.ItemAlreadyExists(id);
 }
 
-void Bar::addHole(const NewHole& hole) {
-    m_bar->Holes().Add(clsSVHoles::NewHole{.ID = hole.ID,
-                                           .Position = hole.Position,
-                                           .Datum = hole.Datum,
-                                           .LeftOrRight = hole.LeftOrRight,
-                                           .Dimension = hole.Dimension,
-                                           .HoleType = hole.HoleType,
-                                           .DimA = hole.DimA,
-                                           .DimB = hole.DimB,
-                                           .HQFCode = hole.HQFCode});
-}
-
-void Bar::removeHole(int position) {
-    m_bar->Holes().Remove(position);
-}
-
-int Bar::PhaseQtyCount() const {
-    return m_bar->PhaseQtys().Count();
-}
-
-QList<clsPhaseQty> Bar::PhaseQtys() const {
-    QList<clsPhaseQty> out;
-    for (const clsPhaseQty& row : m_bar->PhaseQtys())
-        out << row;
-    return out;
-}
-
-clsPhaseQty Bar::PhaseQty(int position) const {
-    return m_bar->PhaseQtys().Item(position);
-}
-
-void Bar::clearPhaseQtys() {
-    m_bar->PhaseQtys().Clear();
-}
-
-void Bar::addPhaseQty(const QString& phaseRef, qint16 qty) {
-    m_bar->PhaseQtys().Add({.PhaseRef = phaseRef, .Qty = qty});
-}
-
-void Bar::setPhaseQty(const QString& phaseRef, qint16 qty) {
-    m_bar->PhaseQtys().PhaseByRef(phaseRef)->setQty(qty);
-}
-
-int Bars::Count() const {
-    return SelvacProject::selvacs(*m_project).Count();
-}
-
-Bar Bars::Item(int position) const {
-    return Bar(SelvacProject::selvacs(*m_project).Item(position));
-}
-
-Bar Bars::Add() const {
-    return Bar(SelvacProject::selvacs(*m_project).Add());
-}
-
-void Bars::Remove(int position) const {
-    SelvacProject::selvacs(*m_project).Remove(position);
+void Bar::addHole(const NewHole& hole) const {
+    m_mark->Holes().Add(clsSVHoles::NewHole{.ID = hole.ID,
+                                            .Position = hole.Position,
+                                            .Datum = hole.Datum,
+                                            .LeftOrRight = hole.LeftOrRight,
+                                            .Dimension = hole.Dimension,
+                                            .HoleType = hole.HoleType,
+                                            .DimA = hole.DimA,
+                                            .DimB = hole.DimB,
+                                            .HQFCode = hole.HQFCode});
 }
 
 int Bars::IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const {
-    return SelvacProject::selvacs(*m_project).IndexByBothMarks(assemblyMark, barMark);
+    return collection().IndexByBothMarks(assemblyMark, barMark);
 }
 
 Bars bars(clsProject& project) {
@@ -192,15 +86,38 @@ Bar addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span, 
     return Bar(bar);
 }
 
+Bar addSpannedBar(const QString& mark, const QString& secRef, qint16 qty, std::array<qint32, 5> segments) {
+    clsSelvacs::NewBar v;
+    v.mark = mark;
+    v.SecRef = secRef;
+    v.Qty = qty;
+    v.SpanType = qint16(segments[3] ? 2 : segments[2] ? 1 : 0);
+    v.Overhang = qint16((segments[0] ? 1 : 0) + (segments[4] ? 2 : 0));
+    v.Datum_LOH = segments[0];
+    v.Datum_1t2 = segments[1];
+    v.Datum_2t3 = segments[2];
+    v.Datum_3t4 = segments[3];
+    v.Datum_ROH = segments[4];
+    return Bar(SelvacProject::selvacs().Add(std::move(v)));
+}
+
+Bar addPhasedBar(const QString& mark, const QStringList& rows) {
+    clsSelvacs::NewBar v;
+    v.mark = mark;
+    clsSVSection& bar = SelvacProject::selvacs().Add(std::move(v));
+    bar.PhaseQtys().Clear();
+    qint16 total = 0;
+    for (const QString& r : rows) {
+        const qint16 qty = qint16(r.section(':', 1).toInt());
+        bar.PhaseQtys().Add(clsPhaseQtys::NewRow{.PhaseRef = r.section(':', 0, 0), .Qty = qty});
+        total = qint16(total + qty);
+    }
+    bar.setQty(total);
+    return Bar(bar);
+}
+
 Bar addNewBar(const NewBar& values) {
-    clsSelvacs::NewBar bar;
-    if (values.mark) bar.mark = *values.mark;
-    if (values.Qty) bar.Qty = int(*values.Qty);
-    if (values.SecRange) bar.SecRange = *values.SecRange;
-    if (values.SecRef) bar.SecRef = *values.SecRef;
-    if (values.Datum_1t2) bar.Datum_1t2 = int(*values.Datum_1t2);
-    if (values.RestraintPos) bar.RestraintPos = int(*values.RestraintPos);
-    return Bar(SelvacProject::selvacs().Add(std::move(bar)));
+    return Bar(SelvacProject::selvacs().Add(testmarks::newBarValues<clsSelvacs::NewBar>(values)));
 }
 
 void useEntryCatalogues() {
@@ -248,4 +165,17 @@ AssemblyList assemblies() {
     return {};
 }
 
+#define TESTMARKS_CLASS Bar
+TESTMARKS_REF(QString, assembly, setAssembly)
+TESTMARKS_GET(qint16, AssemblyQty)
+TESTMARKS_VALUE(bool, Compound, setCompound)
+TESTMARKS_VALUE(qint16, CrimpendLeft, setCrimpendLeft)
+TESTMARKS_VALUE(qint16, CrimpendLeft_Depth, setCrimpendLeft_Depth)
+TESTMARKS_VALUE(qint16, CrimpendRight, setCrimpendRight)
+TESTMARKS_VALUE(qint16, CrimpendRight_Depth, setCrimpendRight_Depth)
+TESTMARKS_VALUE(qint16, NotchLeft_Type, setNotchLeft_Type)
+TESTMARKS_VALUE(qint16, NotchRight_Type, setNotchRight_Type)
+
 } // namespace selvacbars
+
+TESTMARKS_SPAN_BAR(clsSVSection, selvacbars::Hole)

@@ -1,17 +1,17 @@
 #pragma once
 // The Selvac bars and assemblies of the open project as the tests of the layers
-// above the family (transfer files, the main window, the entry windows, the
-// walk) build and read them: through a handle and plain values, so that those
-// tests compile without the family's classes. Defined in SelvacTestBars.cpp.
-#include "detailing/project/clsPhaseQty.h"
+// above the family (transfer files, reports, dialogs, the main window, the
+// entry windows, the walk) build and read them: through a handle and plain
+// values, so that those tests compile without the family's classes. Defined in
+// SelvacTestBars.cpp.
+#include "MarkHandles.h"
 
+#include <array>
 #include <optional>
-#include <QDateTime>
-#include <QList>
-#include <QString>
+#include <QStringList>
 
-class clsProject;
 class assembly;
+class clsSelvacs;
 class clsSVHoles;
 class clsSVSection;
 
@@ -44,79 +44,37 @@ struct NewHole {
 };
 
 // One bar of the project, under the names the bar gives its values.
-class Bar {
+class Bar : public testmarks::SpanBarHandle<clsSVSection, Hole> {
 public:
-    explicit Bar(clsSVSection& bar) : m_bar(&bar) {}
+    using SpanBarHandle::SpanBarHandle;
 
-    QString ID() const;
-    QString mark() const;
-    void setMark(const QString& value);
+    // The bar itself, for the family's own tests.
+    clsSVSection& bar() const { return *m_mark; }
+
     QString assembly() const;
-    void setAssembly(const QString& value);
+    void setAssembly(const QString& value) const;
     qint16 AssemblyQty() const;
-    qint16 Qty() const;
-    void setQty(qint16 value);
-    QString RevCode() const;
-    void setRevCode(const QString& value);
-    QDateTime extracted() const;
-    QString Notes_3() const;
     bool Compound() const;
-    void setCompound(bool value);
-    QString SecRange() const;
-    QString SecRef() const;
-    void setSecRef(const QString& value);
-    qint16 SpanType() const;
-    void setSpanType(qint16 value);
-    qint16 Overhang() const;
-    void setOverhang(qint16 value);
-    qint32 Datum_LOH() const;
-    void setDatum_LOH(qint32 value);
-    qint32 Datum_1t2() const;
-    void setDatum_1t2(qint32 value);
-    qint32 Datum_2t3() const;
-    void setDatum_2t3(qint32 value);
-    qint32 Datum_3t4() const;
-    void setDatum_3t4(qint32 value);
-    qint32 Datum_ROH() const;
-    void setDatum_ROH(qint32 value);
-    bool CleatHoles() const;
-    void setCleatHoles(bool value);
+    void setCompound(bool value) const;
     qint16 CrimpendLeft() const;
-    void setCrimpendLeft(qint16 value);
+    void setCrimpendLeft(qint16 value) const;
     qint16 CrimpendLeft_Depth() const;
-    void setCrimpendLeft_Depth(qint16 value);
+    void setCrimpendLeft_Depth(qint16 value) const;
     qint16 CrimpendRight() const;
-    void setCrimpendRight(qint16 value);
+    void setCrimpendRight(qint16 value) const;
     qint16 CrimpendRight_Depth() const;
-    void setCrimpendRight_Depth(qint16 value);
+    void setCrimpendRight_Depth(qint16 value) const;
     qint16 NotchLeft_Type() const;
-    void setNotchLeft_Type(qint16 value);
+    void setNotchLeft_Type(qint16 value) const;
     qint16 NotchRight_Type() const;
-    void setNotchRight_Type(qint16 value);
+    void setNotchRight_Type(qint16 value) const;
     // Notch n, 1 to 4.
     qint16 Notch_Depth(int n) const;
-    void setNotch_Depth(int n, qint16 value);
+    void setNotch_Depth(int n, qint16 value) const;
     qint16 Notch_Length(int n) const;
-    void setNotch_Length(int n, qint16 value);
+    void setNotch_Length(int n, qint16 value) const;
 
-    // The holes, in order.
-    int HoleCount() const;
-    QList<Hole> Holes() const;
-    void addHole(const NewHole& hole);
-    void removeHole(int position);
-
-    // The quantity rows, in order.
-    int PhaseQtyCount() const;
-    QList<clsPhaseQty> PhaseQtys() const;
-    // The row at that place, from 1.
-    clsPhaseQty PhaseQty(int position) const;
-    void clearPhaseQtys();
-    void addPhaseQty(const QString& phaseRef, qint16 qty);
-    // The quantity of the row of that phase.
-    void setPhaseQty(const QString& phaseRef, qint16 qty);
-
-private:
-    clsSVSection* m_bar;
+    void addHole(const NewHole& hole) const;
 };
 
 // The holes of a list an entry window works on (its Buffer_SVHoles), in order.
@@ -124,19 +82,11 @@ QList<Hole> holesOf(const clsSVHoles& holes);
 bool holdsHole(const clsSVHoles& holes, const QString& id);
 
 // The bars of a project, from 1.
-class Bars {
+class Bars : public testmarks::MarkList<Bar, clsSelvacs> {
 public:
-    explicit Bars(clsProject& project) : m_project(&project) {}
-    int Count() const;
-    Bar Item(int position) const;
-    // A new bar at the end, as the collection makes it.
-    Bar Add() const;
-    void Remove(int position) const;
+    using MarkList::MarkList;
     // The place of the bar of that assembly and mark; 0 for none.
     int IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const;
-
-private:
-    clsProject* m_project;
 };
 
 Bars bars(clsProject& project);
@@ -146,16 +96,16 @@ Bars bars();
 // A new bar of the open project: mark, section, quantity, single span, assembly.
 Bar addBar(const QString& mark, const QString& secRef, qint16 qty, qint32 span,
            const QString& assemblyMark = QString());
+// A new bar of the open project of the section, spans in mm (left overhang,
+// spans, right overhang).
+Bar addSpannedBar(const QString& mark, const QString& secRef, qint16 qty,
+                  std::array<qint32, 5> segments = {0, 6000, 0, 0, 0});
+// A new bar of the open project with only its mark and one quantity row per
+// "ref:qty", its quantity their sum.
+Bar addPhasedBar(const QString& mark, const QStringList& rows);
 // A new bar of the open project made from the values given, as the imports
 // and the entry windows add theirs; those not given keep the new bar's.
-struct NewBar {
-    std::optional<QString> mark{};
-    std::optional<qint16> Qty{};
-    std::optional<QString> SecRange{};
-    std::optional<QString> SecRef{};
-    std::optional<qint32> Datum_1t2{};
-    std::optional<qint16> RestraintPos{};
-};
+using NewBar = testmarks::NewBar;
 Bar addNewBar(const NewBar& values);
 // The entry windows' test catalogues, and a new bar of the open project as
 // those tests make it: a single S100 span.

@@ -1,10 +1,7 @@
 // The bodies of the Torvane tests' fixtures (TorvaneTestProject.h,
-// SecEntrySession.h) and of the shared tests' Torvane bars and eaves beams
-// (ReportBars.h), compiled once into the folder's test support library.
-#include "../reports/ReportBars.h"
+// SecEntrySession.h), compiled once into the folder's test support library.
 #include "detailing/app/ProgramWiring.h"
 #include "detailing/eavesbeam/clsEavesBeams.h"
-#include "detailing/eavesbeam/clsEavesBeamsNewBeam.h"
 #include "detailing/eavesbeam/clsEBSection.h"
 #include "detailing/eavesbeam/EavesBeamProject.h"
 #include "detailing/project/basGlobals.h"
@@ -97,61 +94,3 @@ clsTVHole& Session::addHole(qint16 datum, qint16 side, qint32 dimension, qint16 
 }
 
 } // namespace secentry
-
-namespace reportbars {
-
-MarkStamps* TorvaneBar::follower() const {
-    return m_bar;
-}
-
-void TorvaneBar::setRevCode(const QString& value) const {
-    m_bar->setRevCode(value);
-}
-
-void TorvaneBar::addHole(const TorvaneHole& hole) const {
-    m_bar->Holes().Add(clsTVHoles::NewHole{.Datum = hole.Datum,
-                                           .LeftOrRight = hole.LeftOrRight,
-                                           .Dimension = hole.Dimension,
-                                           .HoleType = hole.HoleType});
-}
-
-QString TorvaneBar::SecRef() const {
-    return m_bar->SecRef();
-}
-
-qint32 TorvaneBar::Length_mm() const {
-    return m_bar->Length_mm();
-}
-
-TorvaneBar addTorvaneBar(const TorvaneValues& values) {
-    clsTorvanes::NewBar t;
-    t.mark = values.mark;
-    if (values.SecRange) t.SecRange = *values.SecRange;
-    if (values.SecRef) t.SecRef = *values.SecRef;
-    if (values.Qty) t.Qty = *values.Qty;
-    if (values.Datum_1t2) t.Datum_1t2 = *values.Datum_1t2;
-    return TorvaneBar(TorvaneProject::torvanes(Project()).Add(std::move(t)));
-}
-
-MarkStamps* EavesBeam::follower() const {
-    return m_beam;
-}
-
-QString EavesBeam::SecRef() const {
-    return m_beam->SecRef();
-}
-
-double EavesBeam::Weight() const {
-    return m_beam->Weight();
-}
-
-EavesBeam addEavesBeam(const EavesBeamValues& values) {
-    clsEavesBeams::NewBeam e;
-    e.Mark = values.Mark;
-    if (values.Qty) e.Qty = *values.Qty;
-    if (values.Span) e.Span = *values.Span;
-    if (values.FlangeAngle) e.FlangeAngle = *values.FlangeAngle;
-    return EavesBeam(EavesBeamProject::eavesBeams(Project()).Add(std::move(e)));
-}
-
-} // namespace reportbars
