@@ -11,6 +11,7 @@
 #include "detailing/project/ItemLines.h"
 #include "detailing/selvac/clsSVHole.h"
 #include "detailing/selvac/SelvacValidatorHoleList.h"
+#include "detailing/selvac/SVNewHole.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,20 +25,6 @@ class clsSaveFile;
 namespace keyed {
 struct FoldedKey;
 }
-
-// The values a new hole takes (clsSVHoles::NewHole); those not given keep the
-// new hole's. Apart from the list so that the hole generators can name it.
-struct SVNewHole {
-    std::optional<QString> ID{};
-    std::optional<qint32> Position{};
-    std::optional<qint16> Datum{};
-    std::optional<qint16> LeftOrRight{};
-    std::optional<qint32> Dimension{};
-    std::optional<qint16> HoleType{};
-    std::optional<qint32> DimA{};
-    std::optional<qint32> DimB{};
-    std::optional<QString> HQFCode{};
-};
 
 class clsSVHoles {
 public:

@@ -53,15 +53,7 @@ bool holdsHole(const clsSVHoles& holes, const QString& id) {
 }
 
 void Bar::addHole(const NewHole& hole) const {
-    m_mark->Holes().Add(clsSVHoles::NewHole{.ID = hole.ID,
-                                            .Position = hole.Position,
-                                            .Datum = hole.Datum,
-                                            .LeftOrRight = hole.LeftOrRight,
-                                            .Dimension = hole.Dimension,
-                                            .HoleType = hole.HoleType,
-                                            .DimA = hole.DimA,
-                                            .DimB = hole.DimB,
-                                            .HQFCode = hole.HQFCode});
+    m_mark->Holes().Add(hole);
 }
 
 int Bars::IndexByBothMarks(const QString& assemblyMark, const QString& barMark) const {

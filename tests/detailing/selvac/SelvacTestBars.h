@@ -4,6 +4,7 @@
 // entry windows, the walk) build and read them: through a handle and plain
 // values, so that those tests compile without the family's classes. Defined in
 // SelvacTestBars.cpp.
+#include "detailing/selvac/SVNewHole.h"
 #include "MarkHandles.h"
 
 #include <array>
@@ -31,17 +32,7 @@ struct Hole {
 };
 
 // The values a new hole takes; those not given keep the new hole's.
-struct NewHole {
-    std::optional<QString> ID{};
-    std::optional<qint32> Position{};
-    std::optional<qint16> Datum{};
-    std::optional<qint16> LeftOrRight{};
-    std::optional<qint32> Dimension{};
-    std::optional<qint16> HoleType{};
-    std::optional<qint32> DimA{};
-    std::optional<qint32> DimB{};
-    std::optional<QString> HQFCode{};
-};
+using NewHole = SVNewHole;
 
 // One bar of the project, under the names the bar gives its values.
 class Bar : public testmarks::SpanBarHandle<clsSVSection, Hole> {
