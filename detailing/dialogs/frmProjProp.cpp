@@ -5,6 +5,7 @@
 #include "detailing/grid/clsRQGridCell.h"
 #include "detailing/project/basGlobals.h"
 #include "detailing/project/clsDetailing.h"
+#include "detailing/project/clsPhases.h"
 #include "detailing/project/clsProject.h"
 #include "framework/clsCommon.h"
 #include "framework/clsHaldor.h"
@@ -85,7 +86,8 @@ QString dateCell(const QDateTime& when) {
 } // namespace
 
 frmProjProp::frmProjProp(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_heldPhases(std::make_unique<clsPhases>()), m_Buffer_Phases(*m_heldPhases) {
     setObjectName(QStringLiteral("frmProjProp"));
     setWindowTitle(QStringLiteral("Project Properties"));
     setFont(rqfonts::msSansSerif());
@@ -178,6 +180,10 @@ frmProjProp::frmProjProp(QWidget* parent)
     connect(cmdClientDetails, &QPushButton::clicked, this, &frmProjProp::cmdClientDetails_Click);
     connect(cmdOpenExisting, &QPushButton::clicked, this, &frmProjProp::cmdOpenExisting_Click);
     rqfonts::fitCaptions(this);
+}
+
+void frmProjProp::setBuffer_Phases(clsPhases phases) {
+    m_Buffer_Phases = std::move(phases);
 }
 
 frmProjProp::~frmProjProp() {

@@ -6,7 +6,6 @@
 //
 // Opened through clsDetailing::ShowProjectProperties, which calls ShowDialog.
 #include "detailing/grid/IGridOwner.h"
-#include "detailing/project/clsPhases.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@ class RQ2Label;
 class RQForm;
 class RQResize;
 class RQTextBox;
+class clsPhases;
 class clsRQGrid;
 
 class frmProjProp : public QDialog, public IGridOwner {
@@ -54,7 +54,7 @@ public:
     bool ShowAtStart() const;
     void setShowAtStart(bool value);
     clsPhases& Buffer_Phases() { return m_Buffer_Phases; }
-    void setBuffer_Phases(clsPhases phases) { m_Buffer_Phases = std::move(phases); }
+    void setBuffer_Phases(clsPhases phases);
 
     // Appends a line per problem of the buffered phases; true when there is none.
     bool ValOK_Buffer_Phases(QString& strErrMsg) const;
@@ -125,6 +125,8 @@ private:
     bool m_NewProjectDialog = false;
     bool m_SkipClick = false;
     bool m_loaded = false;
-    clsPhases m_Buffer_Phases;
+    // Held apart so that the files that open the dialog need not see the phases.
+    std::unique_ptr<clsPhases> m_heldPhases;
+    clsPhases& m_Buffer_Phases;
     std::unique_ptr<clsRQGrid> m_grid;
 };

@@ -15,14 +15,65 @@
 #include <array>
 #include <vector>
 
+clsPhaseQtys::clsPhaseQtys() = default;
+clsPhaseQtys::clsPhaseQtys(clsPhaseQtys&&) noexcept = default;
+clsPhaseQtys& clsPhaseQtys::operator=(clsPhaseQtys&&) noexcept = default;
+clsPhaseQtys::~clsPhaseQtys() = default;
+
+clsPhaseQtys::Rows& clsPhaseQtys::rows() {
+    if (!m_rows) m_rows = std::make_unique<Rows>();
+    return *m_rows;
+}
+const clsPhaseQtys::Rows& clsPhaseQtys::rows() const {
+    static const Rows none;
+    return m_rows ? *m_rows : none;
+}
+
+KeyedCollection<clsPhaseQty>& clsPhaseQtys::PhaseQtys() {
+    return rows().collection();
+}
+const KeyedCollection<clsPhaseQty>& clsPhaseQtys::PhaseQtys() const {
+    return rows().collection();
+}
+bool clsPhaseQtys::ItemAlreadyExists(int position) const {
+    return rows().ItemAlreadyExists(position);
+}
+bool clsPhaseQtys::ItemAlreadyExists(const QString& key) const {
+    return rows().ItemAlreadyExists(key);
+}
+qint32 clsPhaseQtys::Count() const {
+    return m_rows ? m_rows->Count() : 0;
+}
+QString clsPhaseQtys::NextID(const QString& prefix) {
+    return rows().NextID(prefix);
+}
+void clsPhaseQtys::setNextID(const QString& prefix, const QString& id) {
+    rows().setNextID(prefix, id);
+}
+void clsPhaseQtys::Remove(int position) {
+    rows().Remove(position);
+}
+void clsPhaseQtys::Remove(const QString& key) {
+    rows().Remove(key);
+}
+void clsPhaseQtys::Clear() {
+    if (m_rows) m_rows->Clear();
+}
+clsPhaseQty& clsPhaseQtys::Item(int position) const {
+    return rows().Item(position);
+}
+clsPhaseQty& clsPhaseQtys::Item(const QString& key) const {
+    return rows().Item(key);
+}
+
 template class KeyedList<clsPhaseQty>;
 
 void clsPhaseQtys::setPhaseQtys(KeyedCollection<clsPhaseQty> rows) {
-    m_rows.collection() = std::move(rows);
+    this->rows().collection() = std::move(rows);
 }
 
 qint32 clsPhaseQtys::IndexByKey(const QString& id) const {
-    return m_rows.collection().IndexByKey(id);
+    return rows().collection().IndexByKey(id);
 }
 
 void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const {
@@ -30,7 +81,7 @@ void clsPhaseQtys::SaveFile(clsSaveFile& store, const QString& section, const QS
     w.setPrefix(listPrefix);
     w.set("Count", qint64(Count()));
     qint64 m = 0;
-    for (const clsPhaseQty& row : m_rows) {
+    for (const clsPhaseQty& row : rows()) {
         w.setItem(listPrefix, ++m);
         row.SaveFile(w);
     }
@@ -146,7 +197,7 @@ void clsPhaseQtys::mergeRow(clsPhaseQty& into, const clsPhaseQty& more) {
 
 void clsPhaseQtys::PhaseDelete(const QString& oldRef) {
     const qint32 i = IndexByRef(oldRef);
-    if (i) m_rows.Remove(i);
+    if (i) rows().Remove(i);
 }
 
 void clsPhaseQtys::PhaseAdd(const QString& newRef) {
@@ -167,7 +218,7 @@ void clsPhaseQtys::PhaseUpdate(const QString& oldRef, const QString& newRef) {
             target->setRevCode(row->RevCode());
             target->setRevised(row->revised());
         }
-        m_rows.Remove(m_rows.collection().IndexByKey(row->ID()));
+        rows().Remove(rows().collection().IndexByKey(row->ID()));
         return;
     }
     row->setPhaseRef(newRef);
@@ -194,7 +245,7 @@ void clsPhaseQtys::MarkPhaseUpdate(const QString& oldRef, const QString& newRef,
 
 qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
     qint32 total = 0;
-    for (clsPhaseQty& row : m_rows) {
+    for (clsPhaseQty& row : rows()) {
         if (row.PhaseRef() != ref) continue;
         total += row.Qty();
         if (extract && row.extracted() <= row.revised()) {
@@ -207,7 +258,7 @@ qint32 clsPhaseQtys::QtyByPhase(const QString& ref, bool extract) {
 
 qint32 clsPhaseQtys::Qty() const {
     qint32 total = 0;
-    for (const clsPhaseQty& row : m_rows)
+    for (const clsPhaseQty& row : rows())
         total += row.Qty();
     return total;
 }
@@ -218,16 +269,16 @@ QString clsPhaseQtys::TotalQtyMessage(qint64 total) {
 }
 
 qint32 clsPhaseQtys::IndexByRef(const QString& ref) const {
-    return m_rows.collection().IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return rows().collection().IndexWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty* clsPhaseQtys::PhaseByRef(const QString& ref) const {
-    return m_rows.collection().FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
+    return rows().collection().FirstWhere([&](const clsPhaseQty& row) { return row.PhaseRef() == ref; });
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
     auto row = std::make_unique<clsPhaseQty>();
-    row->setID(args.ID ? *args.ID : m_rows.NextID(QStringLiteral("PQ")));
+    row->setID(args.ID ? *args.ID : rows().NextID(QStringLiteral("PQ")));
     if (args.PhaseRef) row->setPhaseRef(*args.PhaseRef);
     if (args.Qty) row->setQty(*args.Qty);
     if (args.RevCode) row->setRevCode(*args.RevCode);
@@ -235,7 +286,7 @@ clsPhaseQty& clsPhaseQtys::Add(const NewRow& args) {
     if (args.ExtCode) row->setExtCode(*args.ExtCode);
     if (args.extracted) row->setExtracted(*args.extracted);
     const QString key = row->ID();
-    return m_rows.Add(key, std::move(row));
+    return rows().Add(key, std::move(row));
 }
 
 clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
@@ -243,18 +294,18 @@ clsPhaseQty& clsPhaseQtys::Add(const QString& phaseRef) {
     // the counter's is found free.
     auto row = std::make_unique<clsPhaseQty>();
     row->setPhaseRef(phaseRef);
-    return m_rows.collection().AddUnderNextID(QStringLiteral("PQ"), std::move(row),
+    return rows().collection().AddUnderNextID(QStringLiteral("PQ"), std::move(row),
                                               [](clsPhaseQty& r, const QString& id) { r.setID(id); });
 }
 
 clsPhaseQtys clsPhaseQtys::Clone() const {
     clsPhaseQtys copy;
-    copy.m_rows.collection() = m_rows.collection().CloneItems();
+    copy.rows().collection() = rows().collection().CloneItems();
     return copy;
 }
 
 qint32 clsPhaseQtys::MarksWithQuantityIn(const std::optional<QStringList>& refs) const {
-    for (const clsPhaseQty& row : m_rows)
+    for (const clsPhaseQty& row : rows())
         if (row.Qty() != 0 && (!refs || refs->contains(row.PhaseRef()))) return 1;
     return 0;
 }
@@ -262,14 +313,14 @@ qint32 clsPhaseQtys::MarksWithQuantityIn(const std::optional<QStringList>& refs)
 bool clsPhaseQtys::PhaseChangesFit(const QList<PhaseChange>& changes) const {
     const bool renames = std::any_of(changes.begin(), changes.end(),
                                      [](const PhaseChange& c) { return c.newRef && *c.newRef != c.oldRef; });
-    if (!renames || m_rows.Count() < 2) return true;
+    if (!renames || rows().Count() < 2) return true;
     struct Row {
         QString ref;
         qint32 qty;
     };
     std::vector<Row> rows;
-    rows.reserve(size_t(m_rows.Count()));
-    for (const clsPhaseQty& row : m_rows)
+    rows.reserve(size_t(Count()));
+    for (const clsPhaseQty& row : *this)
         rows.push_back({row.PhaseRef(), row.Qty()});
     const auto first = [&rows](const QString& ref) {
         return std::find_if(rows.begin(), rows.end(), [&ref](const Row& r) { return r.ref == ref; });

@@ -3,8 +3,8 @@
 // The rows follow the project's phases by the calls of a PhaseFollower, which
 // a PhaseFollowerOf hands on to them where they are taken as one.
 #include "detailing/project/clsPhaseQty.h"
-#include "framework/KeyedList.h"
 
+#include <memory>
 #include <optional>
 #include <QList>
 #include <QStringList>
@@ -14,14 +14,23 @@ class ItemLines;
 class ItemPrefixText;
 struct PhaseChange;
 
+// framework/KeyedList.h and KeyedCollection.h: the rows are held in a keyed
+// list under its first rule (KeyRule{}, ignoring case), named here only, so
+// that the many files that see a mark's rows do not also take the list's
+// declarations.
+enum class KeyRule;
+template <class T, KeyRule Rule> class KeyedCollection;
+template <class T, KeyRule Rule> class KeyedList;
+
 class clsPhaseQtys {
 public:
     // The most a mark's quantity (the total of its rows) can be.
     static constexpr qint32 MaxTotalQty = 32767;
 
-    clsPhaseQtys() = default;
-    clsPhaseQtys(clsPhaseQtys&&) noexcept = default;
-    clsPhaseQtys& operator=(clsPhaseQtys&&) noexcept = default;
+    clsPhaseQtys();
+    clsPhaseQtys(clsPhaseQtys&&) noexcept;
+    clsPhaseQtys& operator=(clsPhaseQtys&&) noexcept;
+    ~clsPhaseQtys();
 
     // Writes listPrefix & "Count", then each row under listPrefix & its position & "_".
     void SaveFile(clsSaveFile& store, const QString& section, const QString& listPrefix) const;
@@ -57,9 +66,9 @@ public:
                          const QString& markRevCode, const QDateTime& markRevised, const QString& markExtCode,
                          const QDateTime& markExtracted);
 
-    KeyedCollection<clsPhaseQty>& PhaseQtys() { return m_rows.collection(); }
-    const KeyedCollection<clsPhaseQty>& PhaseQtys() const { return m_rows.collection(); }
-    void setPhaseQtys(KeyedCollection<clsPhaseQty> rows);
+    KeyedCollection<clsPhaseQty, KeyRule{}>& PhaseQtys();
+    const KeyedCollection<clsPhaseQty, KeyRule{}>& PhaseQtys() const;
+    void setPhaseQtys(KeyedCollection<clsPhaseQty, KeyRule{}> rows);
 
     // The rows' total for the reference; with extract on, every such row revised
     // since its last export is stamped as exported now.
@@ -72,10 +81,10 @@ public:
     bool RefAlreadyExists(const QString& ref) const { return IndexByRef(ref) != 0; }
     qint32 IndexByRef(const QString& ref) const;
     clsPhaseQty* PhaseByRef(const QString& ref) const;
-    bool ItemAlreadyExists(int position) const { return m_rows.ItemAlreadyExists(position); }
-    bool ItemAlreadyExists(const QString& key) const { return m_rows.ItemAlreadyExists(key); }
+    bool ItemAlreadyExists(int position) const;
+    bool ItemAlreadyExists(const QString& key) const;
     qint32 IndexByKey(const QString& id) const;
-    qint32 Count() const { return m_rows.Count(); }
+    qint32 Count() const;
 
     // A new row; without an ID it gets NextID("PQ"). Only the arguments given are stored.
     struct NewRow {
@@ -91,21 +100,42 @@ public:
     clsPhaseQty& Add() { return Add(NewRow{}); }
     clsPhaseQty& Add(const QString& phaseRef); // a zero row for the reference
 
-    QString NextID(const QString& prefix) { return m_rows.NextID(prefix); }
-    void setNextID(const QString& prefix, const QString& id) { m_rows.setNextID(prefix, id); }
-    void Remove(int position) { m_rows.Remove(position); }
-    void Remove(const QString& key) { m_rows.Remove(key); }
-    void Clear() { m_rows.Clear(); }
-    clsPhaseQty& Item(int position) const { return m_rows.Item(position); }
-    clsPhaseQty& Item(const QString& key) const { return m_rows.Item(key); }
+    QString NextID(const QString& prefix);
+    void setNextID(const QString& prefix, const QString& id);
+    void Remove(int position);
+    void Remove(const QString& key);
+    void Clear();
+    clsPhaseQty& Item(int position) const;
+    clsPhaseQty& Item(const QString& key) const;
     clsPhaseQtys Clone() const;
 
-    auto begin() const { return m_rows.begin(); }
-    auto end() const { return m_rows.end(); }
+    // The rows in list order, by position.
+    class iterator {
+    public:
+        iterator(const clsPhaseQtys* rows, qint32 position) : m_rows(rows), m_position(position) {}
+        clsPhaseQty& operator*() const { return m_rows->Item(m_position); }
+        clsPhaseQty* operator->() const { return &m_rows->Item(m_position); }
+        iterator& operator++() {
+            ++m_position;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return m_position == o.m_position; }
+        bool operator!=(const iterator& o) const { return m_position != o.m_position; }
+
+    private:
+        const clsPhaseQtys* m_rows;
+        qint32 m_position;
+    };
+    iterator begin() const { return iterator(this, 1); }
+    iterator end() const { return iterator(this, Count() + 1); }
 
 private:
     // A second row of one reference read from the file, merged into the first.
     static void mergeRow(clsPhaseQty& into, const clsPhaseQty& more);
 
-    KeyedList<clsPhaseQty> m_rows;
+    using Rows = KeyedList<clsPhaseQty, KeyRule{}>;
+    // Made when first written to; none reads as no rows.
+    Rows& rows();
+    const Rows& rows() const;
+    std::unique_ptr<Rows> m_rows;
 };

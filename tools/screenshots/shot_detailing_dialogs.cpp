@@ -14,6 +14,7 @@
 #include "platform/controls/RQTextBox.h"
 #include "platform/vb/VbDate.h"
 #include "tools/screenshots/ScreenshotRegistry.h"
+#include "detailing/project/clsPhases.h"
 
 #include <QDateTime>
 

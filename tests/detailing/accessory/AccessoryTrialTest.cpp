@@ -19,6 +19,7 @@
 #include "framework/Clock.h"
 #include "platform/catalogue/Catalogues.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "detailing/project/clsPhases.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
